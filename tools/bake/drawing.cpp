@@ -27,8 +27,10 @@ void ThrowIfSet(GError* error)
 
 Image Drawing::Render(Box box, int width, int height) const
 {
-    const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-        R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", box.x, box.y, box.width, box.height, content);
+    const std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+                    box.x, box.y, box.width, box.height, content);
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
@@ -45,7 +47,8 @@ Box Drawing::RoughBounds() const
 {
     // The renderer's own geometry ignores clipping, so take a small picture and look.
     constexpr int kSide = 2 * kProbeReach / kProbeStep;
-    const PixelRect ink = Render({-kProbeReach, -kProbeReach, 2 * kProbeReach, 2 * kProbeReach}, kSide, kSide).InkBounds();
+    const PixelRect ink =
+        Render({-kProbeReach, -kProbeReach, 2 * kProbeReach, 2 * kProbeReach}, kSide, kSide).InkBounds();
     if (ink.width == 0)
         return {};
     return {double((ink.x - 1) * kProbeStep - kProbeReach), double((ink.y - 1) * kProbeStep - kProbeReach),

@@ -40,7 +40,9 @@ std::optional<unsigned> PlainColour(std::string_view paint)
 
 std::string ShadeOf(unsigned rgb)
 {
-    const auto channel = [rgb](int index) { return std::lround((rgb >> (16 - 8 * index) & 0xff) * kShadeFactors[index]); };
+    const auto channel = [rgb](int index) {
+        return std::lround((rgb >> (16 - 8 * index) & 0xff) * kShadeFactors[index]);
+    };
     return fmt::format("#{:02x}{:02x}{:02x}", channel(0), channel(1), channel(2));
 }
 

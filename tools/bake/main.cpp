@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     app.add_option("--zoom", zoom, "Magnify the preview")->check(CLI::Range(kMinZoom, kMaxZoom))->needs(previewFlag);
     app.add_option("--cache", cacheFolder, "Where to keep earlier results (default: bake-cache beside the target)")
         ->envname("QUIVERWALL_BAKE_CACHE");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("bake: {}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("bake: {}\n", error.what()); });
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
             if (!fs::is_directory(source))
                 throw BakeError(source, "is not a folder");
             Output output(target);
-            Cache cache(cacheFolder.empty() ? fs::canonical(target).parent_path() / "bake-cache" : fs::path(cacheFolder));
+            Cache cache(cacheFolder.empty() ? fs::canonical(target).parent_path() / "bake-cache"
+                                            : fs::path(cacheFolder));
             BakeAll(source, cache, output);
         }
     } catch (const std::exception& error) {

@@ -42,7 +42,8 @@ cairo_matrix_t Identity()
     return {.xx = 1, .yy = 1};
 }
 
-void Assemble(const Sheet& sheet, const std::vector<Part>& parts, const cairo_matrix_t& parent, bool withHidden, Cell& cell)
+void Assemble(const Sheet& sheet, const std::vector<Part>& parts, const cairo_matrix_t& parent, bool withHidden,
+              Cell& cell)
 {
     for (const Part& part : parts) {
         if (part.hidden && !withHidden)

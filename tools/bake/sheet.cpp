@@ -11,7 +11,8 @@
 namespace qw::bake {
 namespace {
 
-const std::set<std::string_view> kDrawnElements{"path", "circle", "ellipse", "rect", "polygon", "polyline", "line", "use", "g"};
+const std::set<std::string_view> kDrawnElements{"path",     "circle", "ellipse", "rect", "polygon",
+                                                "polyline", "line",   "use",     "g"};
 constexpr double kMaxDensity = 4;
 
 /// Takes "name(numbers)" off the front of a transform list; no numbers if the list starts otherwise.
@@ -90,7 +91,8 @@ void Sheet::Rasterise(pugi::xml_node group, Sprite& sprite) const
         source.Fail(group, fmt::format("\"{}\" draws nothing", sprite.name));
     const auto checkSize = [&](double limit) {
         if (std::max(box.width, box.height) * density > limit)
-            source.Fail(group, fmt::format("\"{}\" is over {} pixels across; lower its data-density", sprite.name, kMaxSpriteSide));
+            source.Fail(group, fmt::format("\"{}\" is over {} pixels across; lower its data-density", sprite.name,
+                                           kMaxSpriteSide));
     };
     checkSize(2 * kMaxSpriteSide);
 

@@ -16,7 +16,8 @@ const std::set<std::string_view> kToonShapes{"path", "circle", "ellipse", "rect"
 const std::set<std::string_view> kBarredElements{"text", "filter", "image"};
 
 /// What a sprite does not take from the elements around it: they lay out the sheet.
-const std::set<std::string_view> kLayoutAttributes{"id", "transform", "clip-path", "width", "height", "viewBox", "xmlns"};
+const std::set<std::string_view> kLayoutAttributes{"id",     "transform", "clip-path", "width",
+                                                   "height", "viewBox",   "xmlns"};
 
 bool IsLaidOut(pugi::xml_node element)
 {

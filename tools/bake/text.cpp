@@ -68,7 +68,8 @@ std::vector<std::size_t> ReadHeader(const std::vector<std::string>& cells, const
     return languages;
 }
 
-void ReadRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& languages, const Place& place, Table& table)
+void ReadRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& languages, const Place& place,
+             Table& table)
 {
     const std::string& key = cells[0];
     if (key.empty())
