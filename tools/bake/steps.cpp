@@ -6,6 +6,7 @@ void BakeAll(const fs::path& assetsFolder, Cache& cache, Output& output)
 {
     BakeText(assetsFolder / "text", output);
     BakeArt(assetsFolder / "art", cache, output);
+    BakeSound(assetsFolder / "audio", cache, output);
 
     for (const fs::path& file : FilesBelow(assetsFolder)) {
         const fs::path name = file.lexically_relative(assetsFolder);

@@ -8,6 +8,9 @@ namespace qw::bake {
 /// Sheets into atlas pages, the sprite list and rigs.
 void BakeArt(const fs::path& artFolder, Cache& cache, Output& output);
 
+/// Effect recipes and ABC tunes into levelled Ogg files.
+void BakeSound(const fs::path& audioFolder, Cache& cache, Output& output);
+
 /// The per-topic text files into the one translation table.
 void BakeText(const fs::path& textFolder, Output& output);
 
