@@ -9,10 +9,13 @@ namespace qw::bake {
 namespace {
 
 // Raise a revision whenever the same sources would come out differently.
-constexpr std::string_view kSheetRecipe = "sheet-1";
+constexpr std::string_view kSheetRecipe = "sheet-2";
 constexpr std::string_view kAtlasRecipe = "atlas-1";
 
 constexpr double kPixelsPerUnit = 100;
+
+/// Far enough for a page that is drawn at a quarter of its size.
+constexpr int kBleedReach = 4;
 
 /// A sheet's cache entry holds these, a picture per sprite and a file per rig.
 constexpr std::string_view kSpriteList = "sprites.xml";
@@ -96,7 +99,7 @@ void StoreSprites(const Sheet& sheet, const fs::path& folder)
 
         Image padded = sprite.image.Region(
             {-kExtrusion, -kExtrusion, sprite.image.Width() + 2 * kExtrusion, sprite.image.Height() + 2 * kExtrusion});
-        padded.BleedColour();
+        padded.BleedColour(kBleedReach);
         padded.Save(folder / fmt::format("{}.png", index++));
     }
     WriteFile(folder / kSpriteList, ToText(list));

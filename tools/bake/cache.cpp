@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <regex>
 
 namespace qw::bake {
 namespace {
@@ -44,10 +45,13 @@ fs::path Cache::Fetch(const Fingerprint& inputs, const std::function<void(const 
 
 void Cache::Prune() const
 {
+    // The folder is the user's choice and may hold other things.
+    const std::regex entryName(".+-[0-9a-f]{16}(\\.draft-.+)?");
     const auto oldest = fs::file_time_type::clock::now() - kEntryLifetime;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         std::error_code error;
-        if (entry.last_write_time(error) < oldest && !error)
+        const bool old = entry.last_write_time(error) < oldest && !error;
+        if (old && std::regex_match(entry.path().filename().string(), entryName))
             fs::remove_all(entry, error);
     }
 }

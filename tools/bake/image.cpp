@@ -7,6 +7,19 @@
 #include <algorithm>
 
 namespace qw::bake {
+namespace {
+
+Pixel MostOpaqueAround(const Image& image, int x, int y)
+{
+    Pixel best;
+    for (int nearY = std::max(y - 1, 0); nearY < std::min(y + 2, image.Height()); ++nearY)
+        for (int nearX = std::max(x - 1, 0); nearX < std::min(x + 2, image.Width()); ++nearX)
+            if (image.At(nearX, nearY).a > best.a)
+                best = image.At(nearX, nearY);
+    return best;
+}
+
+} // namespace
 
 Image Image::Load(const fs::path& png)
 {
@@ -62,19 +75,19 @@ void Image::Paste(const Image& other, int x, int y)
         std::copy_n(&other.At(0, row), other.width, &At(x, y + row));
 }
 
-void Image::BleedColour()
+void Image::BleedColour(int reach)
 {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (At(x, y).a != 0)
-                continue;
-            // The most opaque neighbour has the truest colour: un-premultiplying faint ones leaves few bits.
-            Pixel best;
-            for (int nearY = std::max(y - 1, 0); nearY < std::min(y + 2, height); ++nearY)
-                for (int nearX = std::max(x - 1, 0); nearX < std::min(x + 2, width); ++nearX)
-                    if (At(nearX, nearY).a > best.a)
-                        best = At(nearX, nearY);
-            At(x, y) = {best.r, best.g, best.b, 0};
+    // In `known`, alpha says how far a pixel's colour can be trusted: un-premultiplying faint pixels leaves few bits.
+    Image known = *this;
+    for (int step = 0; step < reach; ++step) {
+        const Image before = known;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (before.At(x, y).a != 0)
+                    continue;
+                const Pixel best = known.At(x, y) = MostOpaqueAround(before, x, y);
+                At(x, y) = {best.r, best.g, best.b, 0};
+            }
         }
     }
 }

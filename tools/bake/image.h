@@ -38,8 +38,8 @@ public:
 
     void Paste(const Image& other, int x, int y);
 
-    /// Gives the transparent pixels beside visible ones their colour, which is what a linear filter blends in.
-    void BleedColour();
+    /// Gives the transparent pixels within `reach` of visible ones their colour, which is what filtering blends in.
+    void BleedColour(int reach);
 
 private:
     int width = 0;
