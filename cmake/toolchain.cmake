@@ -32,5 +32,5 @@ endfunction()
 function(qw_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-        <string> <unordered_map> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> ${ARGN})
+        <string> <unordered_map> <utility> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> ${ARGN})
 endfunction()

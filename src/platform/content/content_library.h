@@ -5,6 +5,7 @@
 #include "platform/content/template.h"
 
 #include <map>
+#include <utility>
 
 namespace qw {
 

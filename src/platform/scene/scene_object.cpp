@@ -151,7 +151,7 @@ bool SceneObject::Send(std::string_view operation, std::span<const std::string> 
 bool SceneObject::Send(std::string_view operation, Vec2 point)
 {
     const std::string argument = TextForm<Vec2>::Format(point);
-    return Send(operation, {&argument, 1});
+    return Send(operation, std::span(&argument, 1));
 }
 
 } // namespace qw
