@@ -18,6 +18,9 @@ void Diagnostic(std::string_view line)
         Report(line);
 }
 
-void EnableDiagnostics(bool enabled) { diagnosticsEnabled = enabled; }
+void EnableDiagnostics(bool enabled)
+{
+    diagnosticsEnabled = enabled;
+}
 
 } // namespace qw::Log

@@ -14,15 +14,30 @@ using Vec2 = glm::vec2;
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kPixelsPerUnit = 100.0f;
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180.0f); }
-constexpr float Degrees(float radians) { return radians * (180.0f / kPi); }
+constexpr float Radians(float degrees)
+{
+    return degrees * (kPi / 180.0f);
+}
+constexpr float Degrees(float radians)
+{
+    return radians * (180.0f / kPi);
+}
 
 /// The unit vector at an angle, in degrees counter-clockwise from "right".
-inline Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
-inline float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
+inline Vec2 Direction(float degrees)
+{
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+inline float AngleOf(Vec2 direction)
+{
+    return Degrees(std::atan2(direction.y, direction.x));
+}
 
 /// Not a number counts as 0, so 0 / 0 draws an empty gauge.
-constexpr float Clamp01(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
+constexpr float Clamp01(float value)
+{
+    return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f;
+}
 
 /// The unit vector along `vector`; zero stays zero.
 inline Vec2 Normalized(Vec2 vector)

@@ -44,7 +44,13 @@ std::string FormatUpTo(float value, int decimals)
     return text;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<int> ParseInt(std::string_view text)
+{
+    return Parse<int>(text);
+}
+std::optional<float> ParseFloat(std::string_view text)
+{
+    return Parse<float>(text);
+}
 
 } // namespace qw

@@ -39,7 +39,8 @@ bool IsWithin(const ObjectPlan* object, const ObjectPlan* ancestor)
 
 std::string PathOf(const ObjectPlan& object)
 {
-    return object.parent && object.parent->parent ? PathOf(*object.parent) + '/' + object.setup.name : object.setup.name;
+    return object.parent && object.parent->parent ? PathOf(*object.parent) + '/' + object.setup.name
+                                                  : object.setup.name;
 }
 
 void Furnish(SceneObject& object, const ObjectPlan& plan)
@@ -155,8 +156,8 @@ std::vector<Blueprint::Target> Blueprint::Search(const ObjectPlan& from, std::st
 
     const bool wantsAll = path.find('*') != path.npos;
     if (nearest.size() > 1 && !wantsAll)
-        throw ContentError(fmt::format("\"{}\" could be {} or {}", path, PathOf(*nearest[0].object),
-                                       PathOf(*nearest[1].object)));
+        throw ContentError(
+            fmt::format("\"{}\" could be {} or {}", path, PathOf(*nearest[0].object), PathOf(*nearest[1].object)));
     if (!nearest.empty())
         return nearest;
     if (scope_ == Scope::Scene || wantsAll || names.size() > 1)

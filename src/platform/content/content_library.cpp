@@ -15,7 +15,10 @@ namespace {
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "scenes"};
 
-bool IsSet(const std::string& value) { return !value.empty() && value != "false" && value != "0"; }
+bool IsSet(const std::string& value)
+{
+    return !value.empty() && value != "false" && value != "0";
+}
 
 // An element without its children, parameters filled in; none if its "if" or "unless" leaves it out.
 std::optional<Markup> FillElement(const Markup& element, const Parameters& parameters)
@@ -37,9 +40,15 @@ std::optional<Markup> FillElement(const Markup& element, const Parameters& param
 
 } // namespace
 
-ContentLibrary& ContentLibrary::Current() { return World::Current().Use<ContentLibrary>(); }
+ContentLibrary& ContentLibrary::Current()
+{
+    return World::Current().Use<ContentLibrary>();
+}
 
-void ContentLibrary::AddType(const TypeInfo& type) { types_[type.name] = &type; }
+void ContentLibrary::AddType(const TypeInfo& type)
+{
+    types_[type.name] = &type;
+}
 
 const TypeInfo* ContentLibrary::FindType(std::string_view name) const
 {

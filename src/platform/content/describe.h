@@ -60,8 +60,7 @@ TypeInfo MakeType(T*)
 }
 
 template <class List>
-    requires(!HasTextForm<List> && requires(List list) { &list[list.size()]; })
-TypeInfo MakeType(List*)
+requires(!HasTextForm<List> && requires(List list) { &list[list.size()]; }) TypeInfo MakeType(List*)
 {
     return {.kind = TypeInfo::Kind::List,
             .name = "list",
@@ -100,7 +99,10 @@ TypeInfo MakeType(Handle<T>*)
     return type;
 }
 
-inline TypeInfo MakeType(Event*) { return {.kind = TypeInfo::Kind::Event, .name = "event", .copy = Copy<Event>}; }
+inline TypeInfo MakeType(Event*)
+{
+    return {.kind = TypeInfo::Kind::Event, .name = "event", .copy = Copy<Event>};
+}
 
 template <class T>
 TypeInfo MakeRecordType()
@@ -127,7 +129,8 @@ struct Signature;
 template <class Result, class... Parameters>
 struct Signature<Result (*)(Parameters...)> {
     template <class Parameter>
-    using Stored = std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, std::decay_t<Parameter>>;
+    using Stored =
+        std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, std::decay_t<Parameter>>;
 
     static std::vector<TypeGetter> ParameterTypes() { return {TypeOf<Stored<Parameters>>...}; }
 
@@ -155,9 +158,11 @@ struct Signature<Result (*)(Parameters...)> {
     }
 };
 template <class Result, class Class, class... Parameters>
-struct Signature<Result (Class::*)(Parameters...)> : Signature<Result (*)(Parameters...)> {};
+struct Signature<Result (Class::*)(Parameters...)> : Signature<Result (*)(Parameters...)> {
+};
 template <class Result, class Class, class... Parameters>
-struct Signature<Result (Class::*)(Parameters...) const> : Signature<Result (*)(Parameters...)> {};
+struct Signature<Result (Class::*)(Parameters...) const> : Signature<Result (*)(Parameters...)> {
+};
 
 } // namespace detail
 
@@ -189,7 +194,10 @@ void AddOperation(TypeInfo& type, std::string_view name)
             {QW_OVERRIDES(FixedUpdate), QW_OVERRIDES(Update), QW_OVERRIDES(LateUpdate)}, QW_OVERRIDES(OnMoved));       \
         return type;                                                                                                   \
     }                                                                                                                  \
-    [[maybe_unused]] const ::qw::TypeInfo& ComponentType##Name() { return Name::StaticType(); }                        \
+    [[maybe_unused]] const ::qw::TypeInfo& ComponentType##Name()                                                       \
+    {                                                                                                                  \
+        return Name::StaticType();                                                                                     \
+    }                                                                                                                  \
     void Name::Describe([[maybe_unused]] ::qw::TypeInfo& type)
 
 #define QW_DESCRIBE_RECORD(Name)                                                                                       \

@@ -107,7 +107,8 @@ void ApplyTemplate(ObjectPlan& object, const Markup& definition, const Markup& e
         if (name == "name")
             continue;
         const std::string* given = fallback == kRequiredParameter ? &element.Require(name) : element.Find(name);
-        std::string value = given ? *given : Locating(definition.where, name, [&] { return parameters.Fill(fallback); });
+        std::string value =
+            given ? *given : Locating(definition.where, name, [&] { return parameters.Fill(fallback); });
         parameters.values.push_back({name, std::move(value)});
     }
     Read(object, ContentLibrary::Current().Expand(definition.children.front(), parameters), depth + 1);
@@ -134,11 +135,20 @@ void Read(ObjectPlan& object, const Markup& element, int depth)
 
 } // namespace
 
-QW_DESCRIBE_RECORD(ObjectSetup) { QW_FIELDS(name, tag, layer, active, pos, rotation, tilt, scale, size, pivot, anchor); }
+QW_DESCRIBE_RECORD(ObjectSetup)
+{
+    QW_FIELDS(name, tag, layer, active, pos, rotation, tilt, scale, size, pivot, anchor);
+}
 
-void ObjectPlan::Read(const Markup& element) { qw::Read(*this, element, 0); }
+void ObjectPlan::Read(const Markup& element)
+{
+    qw::Read(*this, element, 0);
+}
 
-void ObjectPlan::ReadChildren(const Markup& element) { qw::ReadChildren(*this, element, 0, nullptr); }
+void ObjectPlan::ReadChildren(const Markup& element)
+{
+    qw::ReadChildren(*this, element, 0, nullptr);
+}
 
 std::optional<size_t> ObjectPlan::FindComponent(const TypeInfo& type) const
 {

@@ -59,7 +59,10 @@ void SceneLoader::Load(int sceneIndex)
     activeScene_ = sceneIndex;
 }
 
-void SceneLoader::Load(const Markup& scene) { Activate(*Compile(ContentLibrary::Current().Expand(scene))); }
+void SceneLoader::Load(const Markup& scene)
+{
+    Activate(*Compile(ContentLibrary::Current().Expand(scene)));
+}
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int sceneIndex)
 {

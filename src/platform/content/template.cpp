@@ -16,9 +16,15 @@ SceneObject& BuildIn(Blueprint* blueprint, SceneObject* parent)
 
 } // namespace
 
-Template Template::Named(std::string_view name) { return ContentLibrary::Current().TemplateNamed(name); }
+Template Template::Named(std::string_view name)
+{
+    return ContentLibrary::Current().TemplateNamed(name);
+}
 
-const std::string& Template::Name() const { return blueprint_->Top().setup.name; }
+const std::string& Template::Name() const
+{
+    return blueprint_->Top().setup.name;
+}
 
 SceneObject& Template::Instantiate(SceneObject* parent) const
 {
@@ -36,7 +42,13 @@ SceneObject& Template::Instantiate(Vec2 position, float rotation, SceneObject* p
     return copy;
 }
 
-Template TextForm<Template>::Parse(std::string_view text) { return text.empty() ? Template{} : Template::Named(text); }
-std::string TextForm<Template>::Format(const Template& value) { return value ? value.Name() : ""; }
+Template TextForm<Template>::Parse(std::string_view text)
+{
+    return text.empty() ? Template{} : Template::Named(text);
+}
+std::string TextForm<Template>::Format(const Template& value)
+{
+    return value ? value.Name() : "";
+}
 
 } // namespace qw

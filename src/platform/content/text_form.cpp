@@ -24,20 +24,13 @@ struct NamedAnchor {
 };
 
 const NamedAnchor kAnchors[] = {
-    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"left", {{0.0f, 0.5f}, {0.0f, 0.5f}}},
-    {"right", {{1.0f, 0.5f}, {1.0f, 0.5f}}},
-    {"top", {{0.5f, 1.0f}, {0.5f, 1.0f}}},
-    {"bottom", {{0.5f, 0.0f}, {0.5f, 0.0f}}},
-    {"top-left", {{0.0f, 1.0f}, {0.0f, 1.0f}}},
-    {"top-right", {{1.0f, 1.0f}, {1.0f, 1.0f}}},
-    {"bottom-left", {{0.0f, 0.0f}, {0.0f, 0.0f}}},
-    {"bottom-right", {{1.0f, 0.0f}, {1.0f, 0.0f}}},
-    {"fill", {{0.0f, 0.0f}, {1.0f, 1.0f}}},
-    {"fill-x", {{0.0f, 0.5f}, {1.0f, 0.5f}}},
-    {"fill-y", {{0.5f, 0.0f}, {0.5f, 1.0f}}},
-    {"fill-top", {{0.0f, 1.0f}, {1.0f, 1.0f}}},
-    {"fill-bottom", {{0.0f, 0.0f}, {1.0f, 0.0f}}},
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},       {"left", {{0.0f, 0.5f}, {0.0f, 0.5f}}},
+    {"right", {{1.0f, 0.5f}, {1.0f, 0.5f}}},        {"top", {{0.5f, 1.0f}, {0.5f, 1.0f}}},
+    {"bottom", {{0.5f, 0.0f}, {0.5f, 0.0f}}},       {"top-left", {{0.0f, 1.0f}, {0.0f, 1.0f}}},
+    {"top-right", {{1.0f, 1.0f}, {1.0f, 1.0f}}},    {"bottom-left", {{0.0f, 0.0f}, {0.0f, 0.0f}}},
+    {"bottom-right", {{1.0f, 0.0f}, {1.0f, 0.0f}}}, {"fill", {{0.0f, 0.0f}, {1.0f, 1.0f}}},
+    {"fill-x", {{0.0f, 0.5f}, {1.0f, 0.5f}}},       {"fill-y", {{0.5f, 0.0f}, {0.5f, 1.0f}}},
+    {"fill-top", {{0.0f, 1.0f}, {1.0f, 1.0f}}},     {"fill-bottom", {{0.0f, 0.0f}, {1.0f, 0.0f}}},
 };
 
 } // namespace
@@ -49,7 +42,10 @@ bool TextForm<bool>::Parse(std::string_view text)
     return text == "true";
 }
 
-std::string TextForm<bool>::Format(const bool& value) { return value ? "true" : "false"; }
+std::string TextForm<bool>::Format(const bool& value)
+{
+    return value ? "true" : "false";
+}
 
 int TextForm<int>::Parse(std::string_view text)
 {
@@ -59,7 +55,10 @@ int TextForm<int>::Parse(std::string_view text)
     return *value;
 }
 
-std::string TextForm<int>::Format(const int& value) { return std::to_string(value); }
+std::string TextForm<int>::Format(const int& value)
+{
+    return std::to_string(value);
+}
 
 float TextForm<float>::Parse(std::string_view text)
 {
@@ -69,10 +68,19 @@ float TextForm<float>::Parse(std::string_view text)
     return *value;
 }
 
-std::string TextForm<float>::Format(const float& value) { return fmt::format("{}", value); }
+std::string TextForm<float>::Format(const float& value)
+{
+    return fmt::format("{}", value);
+}
 
-std::string TextForm<std::string>::Parse(std::string_view text) { return std::string(text); }
-std::string TextForm<std::string>::Format(const std::string& value) { return value; }
+std::string TextForm<std::string>::Parse(std::string_view text)
+{
+    return std::string(text);
+}
+std::string TextForm<std::string>::Format(const std::string& value)
+{
+    return value;
+}
 
 Vec2 TextForm<Vec2>::Parse(std::string_view text)
 {
@@ -82,7 +90,10 @@ Vec2 TextForm<Vec2>::Parse(std::string_view text)
     return {TextForm<float>::Parse(words.front()), TextForm<float>::Parse(words.back())};
 }
 
-std::string TextForm<Vec2>::Format(const Vec2& value) { return fmt::format("{} {}", value.x, value.y); }
+std::string TextForm<Vec2>::Format(const Vec2& value)
+{
+    return fmt::format("{} {}", value.x, value.y);
+}
 
 Color TextForm<Color>::Parse(std::string_view text)
 {
@@ -120,11 +131,23 @@ std::string TextForm<Anchor>::Format(const Anchor& value)
     return fmt::format("{} {} {} {}", value.min.x, value.min.y, value.max.x, value.max.y);
 }
 
-Layer TextForm<Layer>::Parse(std::string_view text) { return Layer::Named(text); }
-std::string TextForm<Layer>::Format(const Layer& value) { return std::string(value.Name()); }
+Layer TextForm<Layer>::Parse(std::string_view text)
+{
+    return Layer::Named(text);
+}
+std::string TextForm<Layer>::Format(const Layer& value)
+{
+    return std::string(value.Name());
+}
 
-LayerMask TextForm<LayerMask>::Parse(std::string_view text) { return LayerMask::Of(text); }
-std::string TextForm<LayerMask>::Format(const LayerMask& value) { return fmt::format("{:#b}", value.bits); }
+LayerMask TextForm<LayerMask>::Parse(std::string_view text)
+{
+    return LayerMask::Of(text);
+}
+std::string TextForm<LayerMask>::Format(const LayerMask& value)
+{
+    return fmt::format("{:#b}", value.bits);
+}
 
 int detail::ParseEnum(std::string_view names, std::string_view text)
 {

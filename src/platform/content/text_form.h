@@ -42,15 +42,24 @@ std::string FormatEnum(std::string_view names, int value);
 
 /// A QW_ENUM is written by name or by number.
 template <class Enum>
-    requires requires(Enum value) { EnumNames(value); }
+requires requires(Enum value)
+{
+    EnumNames(value);
+}
 struct TextForm<Enum> {
     static constexpr std::string_view kName = "enumeration";
     static constexpr bool kHasBlanks = false;
     static Enum Parse(std::string_view text) { return static_cast<Enum>(detail::ParseEnum(EnumNames(Enum{}), text)); }
-    static std::string Format(const Enum& value) { return detail::FormatEnum(EnumNames(value), static_cast<int>(value)); }
+    static std::string Format(const Enum& value)
+    {
+        return detail::FormatEnum(EnumNames(value), static_cast<int>(value));
+    }
 };
 
 template <class T>
-concept HasTextForm = requires { TextForm<T>::kName; };
+concept HasTextForm = requires
+{
+    TextForm<T>::kName;
+};
 
 } // namespace qw

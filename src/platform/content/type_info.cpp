@@ -74,7 +74,10 @@ const OperationInfo& TypeInfo::Operation(std::string_view operationName) const
     return *operation;
 }
 
-ValueRef ValueRef::Of(Component& component) { return {&component.Type(), &component}; }
+ValueRef ValueRef::Of(Component& component)
+{
+    return {&component.Type(), &component};
+}
 
 size_t ValueRef::StepIndex(std::string_view step) const
 {

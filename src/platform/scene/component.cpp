@@ -29,7 +29,10 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return World::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines()
+{
+    World::Current().Routines().StopAll(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delay)
 {
@@ -42,6 +45,9 @@ void Component::After(float delay, std::function<void()> call)
     World::Current().Routines().CallLater(*this, {}, delay, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view operation) { World::Current().Routines().CancelCalls(*this, operation); }
+void Component::CancelInvoke(std::string_view operation)
+{
+    World::Current().Routines().CancelCalls(*this, operation);
+}
 
 } // namespace qw

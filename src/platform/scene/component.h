@@ -19,7 +19,10 @@ public:                                                                         
     static constexpr std::string_view kTypeName = #Name;                                                               \
     static const ::qw::TypeInfo& StaticType();                                                                         \
     static void Describe(::qw::TypeInfo& type);                                                                        \
-    const ::qw::TypeInfo& Type() const override { return StaticType(); }
+    const ::qw::TypeInfo& Type() const override                                                                        \
+    {                                                                                                                  \
+        return StaticType();                                                                                           \
+    }
 
 namespace qw {
 

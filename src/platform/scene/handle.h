@@ -36,8 +36,8 @@ public:
         }
     }
     template <class Derived>
-        requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : target_(other.Ptr()), slot_(other.slot_), seen_(other.seen_)
+    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>) Handle(const Handle<Derived>& other)
+        : target_(other.Ptr()), slot_(other.slot_), seen_(other.seen_)
     {
     }
 

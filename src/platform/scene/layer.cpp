@@ -28,7 +28,10 @@ Layer Layer::Named(std::string_view name)
     return {static_cast<int>(index)};
 }
 
-std::string_view Layer::Name() const { return Names()[index]; }
+std::string_view Layer::Name() const
+{
+    return Names()[index];
+}
 
 LayerMask LayerMask::Of(std::string_view names)
 {

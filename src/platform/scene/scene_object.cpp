@@ -14,7 +14,10 @@
 namespace qw {
 namespace {
 
-SceneTree& Tree() { return World::Current().Tree(); }
+SceneTree& Tree()
+{
+    return World::Current().Tree();
+}
 
 } // namespace
 
@@ -29,7 +32,10 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent)
     return object;
 }
 
-SceneObject* SceneObject::Find(std::string_view name) { return Tree().Find(name); }
+SceneObject* SceneObject::Find(std::string_view name)
+{
+    return Tree().Find(name);
+}
 
 SceneObject& RequireObject(std::string_view name)
 {
@@ -53,9 +59,15 @@ SceneObject* SceneObject::FindTagged(std::string_view tag)
     return tagged.empty() ? nullptr : tagged.begin()->second;
 }
 
-void SceneObject::SetTag(std::string tag) { Tree().Retag(*this, std::move(tag)); }
+void SceneObject::SetTag(std::string tag)
+{
+    Tree().Retag(*this, std::move(tag));
+}
 
-std::string SceneObject::Path() const { return Parent() ? Parent()->Path() + '/' + name : name; }
+std::string SceneObject::Path() const
+{
+    return Parent() ? Parent()->Path() + '/' + name : name;
+}
 
 void SceneObject::SetActive(bool active)
 {
@@ -63,7 +75,10 @@ void SceneObject::SetActive(bool active)
         Tree().RefreshActivity(*this);
 }
 
-void SceneObject::Destroy() { Tree().DestroyLater(*this); }
+void SceneObject::Destroy()
+{
+    Tree().DestroyLater(*this);
+}
 
 SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const
 {

@@ -14,7 +14,10 @@ std::vector<uint32_t> freeSlots;
 
 } // namespace
 
-SceneTree::SceneTree() : root_(&CreateDetached()) { root_->active_ = true; }
+SceneTree::SceneTree() : root_(&CreateDetached())
+{
+    root_->active_ = true;
+}
 
 SceneTree::~SceneTree()
 {

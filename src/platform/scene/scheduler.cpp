@@ -11,14 +11,26 @@ namespace {
 // Forgives the rounding of float durations, so that 0.1 s is six frames and never seven.
 constexpr double kTimeTolerance = 1e-5;
 
-Scheduler& CurrentScheduler() { return World::Current().Routines(); }
+Scheduler& CurrentScheduler()
+{
+    return World::Current().Routines();
+}
 
 } // namespace
 
-bool RoutineHandle::IsRunning() const { return CurrentScheduler().IsRunning(*this); }
-void RoutineHandle::Stop() const { CurrentScheduler().Stop(*this); }
+bool RoutineHandle::IsRunning() const
+{
+    return CurrentScheduler().IsRunning(*this);
+}
+void RoutineHandle::Stop() const
+{
+    CurrentScheduler().Stop(*this);
+}
 
-void Routine::Wait::await_suspend(Frame frame) const { CurrentScheduler().Park(frame, *this); }
+void Routine::Wait::await_suspend(Frame frame) const
+{
+    CurrentScheduler().Park(frame, *this);
+}
 
 Routine::Frame Routine::Enter::await_suspend(Frame outer) const
 {
@@ -153,7 +165,10 @@ void Scheduler::StepAll(std::vector<Waiting>& waiting)
         Step(next.routine);
 }
 
-void Scheduler::ResumeAfterPhysicsStep() { StepAll(nextPhysicsStep_); }
+void Scheduler::ResumeAfterPhysicsStep()
+{
+    StepAll(nextPhysicsStep_);
+}
 
 void Scheduler::ResumeDue()
 {

@@ -13,7 +13,10 @@ float TiltFactor(float degrees, bool squashes)
 }
 
 // Rotations turn the other way inside a mirrored object.
-float Handedness(const SceneObject& object) { return object.Matrix().Determinant() < 0.0f ? -1.0f : 1.0f; }
+float Handedness(const SceneObject& object)
+{
+    return object.Matrix().Determinant() < 0.0f ? -1.0f : 1.0f;
+}
 
 } // namespace
 

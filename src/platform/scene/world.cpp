@@ -121,16 +121,46 @@ void World::ThrowMissingService(const std::type_info& type)
     throw std::logic_error(std::string("no service was provided for ") + type.name());
 }
 
-double Time::Now() { return World::Current().clock.now; }
-double Time::RealNow() { return World::Current().clock.realNow; }
-float Time::Delta() { return World::Current().clock.delta; }
-float Time::RealDelta() { return World::Current().clock.realDelta; }
-uint64_t Time::FrameNumber() { return World::Current().clock.frame; }
-float Time::Scale() { return World::Current().clock.scale; }
-void Time::SetScale(float scale) { World::Current().clock.scale = scale > 0.0f ? scale : 0.0f; }
+double Time::Now()
+{
+    return World::Current().clock.now;
+}
+double Time::RealNow()
+{
+    return World::Current().clock.realNow;
+}
+float Time::Delta()
+{
+    return World::Current().clock.delta;
+}
+float Time::RealDelta()
+{
+    return World::Current().clock.realDelta;
+}
+uint64_t Time::FrameNumber()
+{
+    return World::Current().clock.frame;
+}
+float Time::Scale()
+{
+    return World::Current().clock.scale;
+}
+void Time::SetScale(float scale)
+{
+    World::Current().clock.scale = scale > 0.0f ? scale : 0.0f;
+}
 
-float Random::Value() { return World::Current().random.Value(); }
-float Random::Range(float low, float high) { return World::Current().random.Range(low, high); }
-int Random::Range(int low, int high) { return World::Current().random.Range(low, high); }
+float Random::Value()
+{
+    return World::Current().random.Value();
+}
+float Random::Range(float low, float high)
+{
+    return World::Current().random.Range(low, high);
+}
+int Random::Range(int low, int high)
+{
+    return World::Current().random.Range(low, high);
+}
 
 } // namespace qw

@@ -18,7 +18,10 @@ struct Row {
     Template copy;
 };
 
-QW_DESCRIBE_RECORD(Row) { QW_FIELDS(level, pair, icon, copy); }
+QW_DESCRIBE_RECORD(Row)
+{
+    QW_FIELDS(level, pair, icon, copy);
+}
 
 class Gadget : public Component {
     QW_COMPONENT(Gadget, Component)
@@ -49,7 +52,10 @@ class Needy : public Gadget {
     Handle<SceneObject> needed;
 };
 
-QW_DESCRIBE(Needy) { QW_FIELDS(needed); }
+QW_DESCRIBE(Needy)
+{
+    QW_FIELDS(needed);
+}
 
 class ContentTest : public WorldTest {
 protected:
@@ -108,15 +114,17 @@ TEST_F(ContentTest, MistakesAreReportedWithFileLineAndExpectation)
         {R"(<Gadget name="A" onUse="A.Subtract"/>)", "no operation \"Subtract\""},
         {R"x(<Gadget name="A" onUse="Add(one)"/>)x", "expected a whole number"},
         {R"(<Gadget name="A"><rows><row pair="1 2 3"/></rows></Gadget>)", "expected 2 entries"},
-        {R"(<Gadget name="A"><rows><row><copy><Gadget other="Gone"/></copy></row></rows></Gadget>)", "no object \"Gone\""},
+        {R"(<Gadget name="A"><rows><row><copy><Gadget other="Gone"/></copy></row></rows></Gadget>)",
+         "no object \"Gone\""},
         {R"(<Object name="{nothing}"/>)", "no parameter \"nothing\""},
         {R"(<Include src="missing.xml"/>)", "cannot read"},
         {R"(<Template name="Loop"><Loop/></Template><Loop/>)", "contains itself"},
         {R"(<Object name="A">)", "mismatch"},
     };
     for (const auto& [xml, expectation] : cases)
-        EXPECT_THAT([&] { Load("\n" + xml); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
-                                                   testing::StartsWith("test.xml:2: "), testing::HasSubstr(expectation))));
+        EXPECT_THAT([&] { Load("\n" + xml); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith("test.xml:2: "), testing::HasSubstr(expectation))));
 }
 
 TEST(NumbersTest, HalvesRoundAwayFromZeroAndConversionSaturates)

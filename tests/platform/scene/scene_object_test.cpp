@@ -29,7 +29,10 @@ private:
     void Note(std::string_view hook) const { hooks += fmt::format("{}.{} ", Object().name, hook); }
 };
 
-QW_DESCRIBE(Witness) { QW_FIELDS(hidesItself); }
+QW_DESCRIBE(Witness)
+{
+    QW_FIELDS(hidesItself);
+}
 
 class SceneObjectTest : public WorldTest {
 protected:
@@ -88,7 +91,8 @@ TEST_F(SceneObjectTest, TagSearchGivesActiveObjectsOldestFirst)
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPlace)
 {
-    Load(R"(<Object name="From" pos="1 2" rotation="30" scale="2"><Object name="Moved" pos="1 0" rotation="10"/></Object>
+    Load(
+        R"(<Object name="From" pos="1 2" rotation="30" scale="2"><Object name="Moved" pos="1 0" rotation="10"/></Object>
             <Object name="To" pos="-3 1" rotation="90" scale="-4 4"/>)");
     SceneObject& moved = RequireObject("Moved");
     const Vec2 tip = moved.Matrix().Point({1, 1});
