@@ -1,0 +1,233 @@
+#include "platform/render/screen.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/render/page_textures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qw {
+namespace {
+
+constexpr int kAspectWidth = 16;
+constexpr int kAspectHeight = 9;
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+/// SDL's video subsystem, for as long as a screen exists.
+class Video {
+public:
+    explicit Video(bool offscreen)
+    {
+        // What a signal means is the application's to decide.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else if (IsDesktopMissing())
+            throw std::runtime_error("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            ThrowSdlError("no display to open a window on");
+    }
+
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+private:
+    /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen. So unless the
+    /// player has named a driver, only those of the displays that the environment names are tried.
+    static bool IsDesktopMissing()
+    {
+#if defined(__linux__) && !defined(__ANDROID__)
+        const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+        if (isSet("SDL_VIDEODRIVER"))
+            return false;
+        const bool x11 = isSet("DISPLAY");
+        const bool wayland = isSet("WAYLAND_DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+        return !x11 && !wayland;
+#else
+        return false;
+#endif
+    }
+};
+
+SdlPtr<SDL_Window> OpenWindow(const ScreenOptions& options)
+{
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               options.width, options.height, flags));
+    if (!window)
+        ThrowSdlError("cannot open a window");
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window)
+{
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer)
+        ThrowSdlError("cannot draw with OpenGL");
+    return renderer;
+}
+
+Uint8 ToByte(float channel)
+{
+    return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
+}
+
+} // namespace
+
+PixelRect Letterbox(int width, int height)
+{
+    const int viewWidth = std::max(1, std::min(width, height * kAspectWidth / kAspectHeight));
+    const int viewHeight = std::max(1, std::min(height, width * kAspectHeight / kAspectWidth));
+    return {(width - viewWidth) / 2, (height - viewHeight) / 2, viewWidth, viewHeight};
+}
+
+struct Screen::Device {
+    explicit Device(const ScreenOptions& options)
+        : video(options.offscreen), window(OpenWindow(options)), renderer(CreateRenderer(*window)), textures(*renderer)
+    {
+    }
+
+    PixelRect Output() const
+    {
+        PixelRect output;
+        SDL_GetRendererOutputSize(renderer.get(), &output.width, &output.height);
+        return output;
+    }
+
+    PixelRect View() const
+    {
+        const PixelRect output = Output();
+        return Letterbox(output.width, output.height);
+    }
+
+    SDL_Texture* TextureOf(const DrawList::Batch& batch)
+    {
+        if (!batch.page)
+            return nullptr;
+        return batch.blend == DrawList::Blend::Silhouette ? textures.Silhouettes(*batch.page)
+                                                          : textures.Colors(*batch.page);
+    }
+
+    void Clear(Color background)
+    {
+        const PixelRect view = View();
+        const bool bars = view != Output();
+        const auto setColor = [&](Color color) {
+            SDL_SetRenderDrawColor(renderer.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b), 0xff);
+        };
+        setColor(bars ? Color{0, 0, 0, 1} : background);
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        if (bars) {
+            setColor(background);
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer.get(), nullptr);
+        }
+    }
+
+    void Draw(const DrawList::Batch& batch, const DrawList::Vertex& first)
+    {
+        SDL_Texture* texture = TextureOf(batch);
+        const SDL_BlendMode blend = batch.blend == DrawList::Blend::Opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                              static_cast<int>(batch.count), nullptr, 0, 0);
+    }
+
+    Video video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    PageTextures textures;
+};
+
+Screen::Screen(const ScreenOptions& options) : device_(std::make_unique<Device>(options)) {}
+
+Screen::~Screen() = default;
+
+Vec2 Screen::ViewSize() const
+{
+    const PixelRect view = device_->View();
+    return {view.width, view.height};
+}
+
+Vec2 Screen::WindowToView(Vec2 point) const
+{
+    const Vec2 size = WindowSize();
+    const PixelRect view = Letterbox(static_cast<int>(size.x), static_cast<int>(size.y));
+    const Vec2 share = (point - Vec2{view.x, view.y}) / Vec2{view.width, view.height};
+    return {share.x, 1 - share.y};
+}
+
+Vec2 Screen::WindowSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(device_->window.get(), &width, &height);
+    return {width, height};
+}
+
+void Screen::Draw(const DrawList& list)
+{
+    device_->textures.BeginFrame();
+    // Making a texture interrupts drawing, so all of them are made first.
+    for (const DrawList::Batch& batch : list.Batches())
+        device_->TextureOf(batch);
+
+    device_->Clear(list.Background());
+    for (const DrawList::Batch& batch : list.Batches())
+        device_->Draw(batch, list.Vertices()[batch.first]);
+}
+
+float Screen::WarmUp(std::span<Page* const> pages)
+{
+    return device_->textures.WarmUp(pages);
+}
+
+Bitmap Screen::Capture()
+{
+    const PixelRect output = device_->Output();
+    Bitmap bitmap(output.width, output.height);
+    SDL_RenderSetViewport(device_->renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0)
+        ThrowSdlError("cannot read the screen");
+    return bitmap;
+}
+
+void Screen::Present()
+{
+    SDL_RenderPresent(device_->renderer.get());
+}
+
+void Screen::SetIcon(const Bitmap& icon)
+{
+    if (const auto surface = ViewAsSurface(icon))
+        SDL_SetWindowIcon(device_->window.get(), surface.get());
+}
+
+void Screen::ToggleFullscreen()
+{
+    SDL_Window* window = device_->window.get();
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace qw

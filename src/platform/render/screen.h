@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/render/bitmap.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+namespace qw {
+
+class DrawList;
+class Page;
+
+/// The largest block of the game's 16:9 shape that fits in the middle of an area of that size.
+PixelRect Letterbox(int width, int height);
+
+struct ScreenOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// Draws into memory, with no display.
+    bool offscreen = false;
+};
+
+/// Where draw lists become pixels: the game's window, or a stand-in for it when there is no display. A program has one
+/// at a time.
+class Screen {
+public:
+    /// Throws when there is no display, or no way to draw on it.
+    explicit Screen(const ScreenOptions& options);
+    ~Screen();
+
+    /// The size in pixels of the part that shows the game.
+    Vec2 ViewSize() const;
+    /// From the window's coordinates to 0..1 across the part that shows the game, y up.
+    Vec2 WindowToView(Vec2 point) const;
+    Vec2 WindowSize() const;
+
+    void Draw(const DrawList& list);
+    /// Goes on loading the pages in the background, without waiting, and returns the share of them that is ready.
+    float WarmUp(std::span<Page* const> pages);
+    /// What was last drawn, black bars included. Call it before Present.
+    Bitmap Capture();
+    void Present();
+
+    void SetIcon(const Bitmap& icon);
+    void ToggleFullscreen();
+
+private:
+    struct Device;
+
+    std::unique_ptr<Device> device_;
+};
+
+} // namespace qw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/bitmap.h"
+#include "platform/text/glyph.h"
+#include "platform/text/marked_text.h"
+#include "platform/text/text_style.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace qw {
+
+/// One line of shaped text, with the start of its baseline at the origin. Lengths are in font sizes, so one shaping
+/// serves every size.
+struct ShapedLine {
+    std::vector<PlacedGlyph> glyphs;
+    float width = 0;
+    int missingGlyphs = 0;
+};
+
+/// A glyph's coverage, in white.
+struct GlyphImage {
+    Bitmap bitmap;
+    Vec2 topLeft{}; ///< From the glyph's origin, in pixels, y up.
+};
+
+/// The installed fonts: chooses among them, shapes text and paints glyphs. This is all that the game asks of Pango and
+/// cairo. For the main thread only.
+class Fonts {
+public:
+    struct Wrapping {
+        float width; ///< In font sizes; infinite for none.
+        bool cutWords;
+    };
+
+    static Fonts& Instance();
+    ~Fonts();
+
+    /// `baseSize` is the size that the text's <size> tags are measured against.
+    std::vector<ShapedLine> Shape(const MarkedText& text, Typeface face, float baseSize, Wrapping wrapping,
+                                  std::string_view language);
+    /// The glyph at a font size of `pixels`, grown by `spread` pixels all round.
+    GlyphImage Paint(GlyphId glyph, float pixels, float spread);
+
+private:
+    struct Library;
+
+    Fonts();
+
+    std::unique_ptr<Library> library_;
+};
+
+} // namespace qw
