@@ -77,9 +77,9 @@ SDL_Texture* PageTextures::Silhouettes(Page& page)
         SDL_SetRenderTarget(&renderer_, entry.silhouettes.get());
         SDL_SetRenderDrawColor(&renderer_, 0xff, 0xff, 0xff, 0xff);
         SDL_RenderClear(&renderer_);
-        SDL_SetTextureBlendMode(
-            colors, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        SDL_SetTextureBlendMode(colors, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                                   SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         SDL_RenderCopy(&renderer_, colors, nullptr, nullptr);
         SDL_SetRenderTarget(&renderer_, nullptr);
     }

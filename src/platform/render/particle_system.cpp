@@ -61,7 +61,7 @@ QW_DESCRIBE(ParticleSystem)
     QW_FIELDS(burst, rate, duration, delay, loop, playOnEnable, realTime);
     QW_FIELDS(shape, area, direction, spread, speed, lifetime, worldSpace);
     QW_FIELDS(gravity, drag, orbit, angle, spin, faceMotion);
-    QW_FIELDS(sprites, colors, startColor, size, sizeOverLife, alphaOverLife, colorOverLife, additive);
+    QW_FIELDS(sprites, colors, startColor, startSize, sizeOverLife, alphaOverLife, colorOverLife, additive);
     QW_OPERATIONS(Play, Stop, Clear, IsPlaying);
 }
 
@@ -164,7 +164,7 @@ void ParticleSystem::Bear(double birth, const Affine& space)
     }
     const float heading = spread >= kFullCircle ? outward : direction + (random_.Value() - 0.5f) * spread;
     particles_.push_back({birth, Pick(lifetime), space, start, Direction(heading) * Pick(speed), Pick(angle),
-                          Pick(spin), Pick(size), OneOf(colors, random_) * startColor, OneOf(sprites, random_)});
+                          Pick(spin), Pick(startSize), OneOf(colors, random_) * startColor, OneOf(sprites, random_)});
 }
 
 void ParticleSystem::Draw(DrawList& list)

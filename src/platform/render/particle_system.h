@@ -47,8 +47,8 @@ class ParticleSystem : public Drawable {
     // How they look
     std::vector<Sprite> sprites; ///< Each particle picks one of these, and one of the `colors`.
     std::vector<Color> colors;
-    Color startColor; ///< Tints those born from now on.
-    Vec2 size{1.0f};  ///< Times the sprite's own.
+    Color startColor;     ///< Tints those born from now on.
+    Vec2 startSize{1.0f}; ///< Times the sprite's own.
     /// Values spread evenly from birth to death, which multiply the above.
     std::vector<float> sizeOverLife;
     std::vector<float> alphaOverLife{1, 1, 0};

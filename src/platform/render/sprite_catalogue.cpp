@@ -104,7 +104,8 @@ Bitmap SpriteCatalogue::AtlasPage::Load()
     if (bitmap.width != width || bitmap.height != height)
         throw ContentError(fmt::format("{}: expected a picture of {} x {}", file.string(), width, height));
     for (std::size_t i = 0; i < sprites.size(); ++i)
-        sprites[i].backdrop = sprites[i].size.x * sprites[i].size.y >= kSmallestBackdropArea && bitmap.IsOpaque(places[i]);
+        sprites[i].backdrop =
+            sprites[i].size.x * sprites[i].size.y >= kSmallestBackdropArea && bitmap.IsOpaque(places[i]);
     return bitmap;
 }
 

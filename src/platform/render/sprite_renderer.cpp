@@ -6,7 +6,7 @@ namespace qw {
 
 QW_DESCRIBE(SpriteRenderer)
 {
-    QW_FIELDS(sprite, color, flash, additive, flipX, flipY, size);
+    QW_FIELDS(sprite, color, flash, additive, flipX, flipY, drawSize);
     QW_OPTIONAL_FIELDS(mask);
 }
 
@@ -36,7 +36,7 @@ Rect SpriteRenderer::Area() const
     const Rect own = sprite.Bounds();
     if (!sprite)
         return own;
-    const Vec2 stretch{size.x > 0 ? size.x / own.Size().x : 1, size.y > 0 ? size.y / own.Size().y : 1};
+    const Vec2 stretch{drawSize.x > 0 ? drawSize.x / own.Size().x : 1, drawSize.y > 0 ? drawSize.y / own.Size().y : 1};
     return {own.min * stretch, own.max * stretch};
 }
 

@@ -17,8 +17,9 @@ class SpriteRenderer : public Drawable {
     bool additive = false;
     bool flipX = false;
     bool flipY = false;
-    /// In world units. 0 keeps the sprite's own width or height; otherwise it is stretched, by its slices if it has any.
-    Vec2 size{0.0f};
+    /// In world units. 0 keeps the sprite's own width or height; otherwise it is stretched, by its slices if it has
+    /// any.
+    Vec2 drawSize{0.0f};
     Handle<SpriteMask> mask;
 
     /// The upright box around it in the world, also while it is hidden. With no sprite, a point on the object.

@@ -33,8 +33,8 @@ using Canvas = Owned<cairo_t, cairo_destroy>;
 
 Description Describe(Typeface face, std::string_view language)
 {
-    const std::string_view cjk = language.starts_with("ja")   ? "JP"
-                                 : language.starts_with("ko") ? "KR"
+    const std::string_view cjk = language.starts_with("ja")                                            ? "JP"
+                                 : language.starts_with("ko")                                          ? "KR"
                                  : language == "zh-TW" || language == "zh-HK" || language == "zh-Hant" ? "TC"
                                                                                                        : "SC";
     std::string families = face == Typeface::Heading ? "League Spartan," : "";

@@ -28,7 +28,8 @@ GlyphAtlas& GlyphAtlas::Instance()
 int GlyphAtlas::ResolutionFor(float screenPixels)
 {
     const float wanted = std::max(screenPixels, std::min(screenPixels * kOversampling, kLargeText));
-    const auto enough = std::ranges::find_if(kResolutions, [&](int size) { return static_cast<float>(size) >= wanted; });
+    const auto enough =
+        std::ranges::find_if(kResolutions, [&](int size) { return static_cast<float>(size) >= wanted; });
     return enough == kResolutions.end() ? kResolutions.back() : *enough;
 }
 

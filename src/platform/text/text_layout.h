@@ -14,8 +14,8 @@ class DrawList;
 /// A side of a text's box that sets no limit.
 inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-/// A text shaped, wrapped and fitted to a box, ready to be measured and drawn. Making one needs no screen. Keep it until
-/// the text, the style, the box or the TextLanguage changes.
+/// A text shaped, wrapped and fitted to a box, ready to be measured and drawn. Making one needs no screen. Keep it
+/// until the text, the style, the box or the TextLanguage changes.
 class TextLayout {
 public:
     TextLayout() = default;

@@ -25,9 +25,9 @@ TEST(Markup, NestedTagsColourAndSizeTheirOwnStretch)
 
 TEST(Markup, WhatIsNotSoundMarkupShowsAsWritten)
 {
-    for (const char* text : {"1 < 2 > 0", "<b>open", "closed</b>", "<b><size=9>crossed</b></size>", "<i>x</i>", "<",
-                             "<color=#12>x</color>", "<color=#gggggg>x</color>", "<size=0>x</size>",
-                             "<size=99999999999>x</size>", "<>"})
+    for (const char* text :
+         {"1 < 2 > 0", "<b>open", "closed</b>", "<b><size=9>crossed</b></size>", "<i>x</i>", "<",
+          "<color=#12>x</color>", "<color=#gggggg>x</color>", "<size=0>x</size>", "<size=99999999999>x</size>", "<>"})
         EXPECT_EQ(MarkedText::Parse(text).plain, text);
     EXPECT_EQ(MarkedText::Parse("<b>a < b</b>").plain, "a < b");
 }
@@ -35,12 +35,9 @@ TEST(Markup, WhatIsNotSoundMarkupShowsAsWritten)
 TEST(TextLayout, EveryScriptHasItsGlyphsAndWrapsBetweenWords)
 {
     const std::pair<const char*, const char*> samples[] = {
-        {"th", "นักธนูห้าคนปกป้องกำแพงปราสาทจากเหล่าสัตว์ประหลาด"},
-        {"ko", "다섯 명의 궁수가 몬스터로부터 성벽을 지킵니다"},
-        {"zh-TW", "五名弓箭手守護城牆，抵禦一波又一波的怪物"},
-        {"ja", "五人の射手がモンスターから城壁を守ります"},
-        {"ru", "Пять лучников защищают стену от чудовищ"},
-        {"vi", "Năm cung thủ bảo vệ tường thành khỏi quái vật"},
+        {"th", "นักธนูห้าคนปกป้องกำแพงปราสาทจากเหล่าสัตว์ประหลาด"},   {"ko", "다섯 명의 궁수가 몬스터로부터 성벽을 지킵니다"},
+        {"zh-TW", "五名弓箭手守護城牆，抵禦一波又一波的怪物"}, {"ja", "五人の射手がモンスターから城壁を守ります"},
+        {"ru", "Пять лучников защищают стену от чудовищ"},     {"vi", "Năm cung thủ bảo vệ tường thành khỏi quái vật"},
         {"en", "Five archers hold the wall against monsters"},
     };
     for (const auto& [language, text] : samples) {
