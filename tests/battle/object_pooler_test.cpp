@@ -1,5 +1,4 @@
 #include "battle/object_pooler.h"
-
 #include "platform/content/describe.h"
 #include "support/world_test.h"
 
@@ -28,7 +27,8 @@ protected:
     {
         AddTypes<ObjectPooler, Spark>();
         Load("<Object name='PooledObjectsParent'/><ObjectPooler name='Pooler'><pools><pool tag='spark' size='2'>"
-             "<templateObject>" + spark + "</templateObject></pool></pools></ObjectPooler>");
+             "<templateObject>" +
+             spark + "</templateObject></pool></pools></ObjectPooler>");
         return FindComponent<ObjectPooler>("Pooler");
     }
 };
