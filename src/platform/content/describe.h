@@ -67,16 +67,20 @@ requires(!HasTextForm<List> && requires(List list) { &list[list.size()]; }) Type
             .copy = Copy<List>,
             .element = TypeOf<typename List::value_type>,
             .size = [](const void* list) { return static_cast<const List*>(list)->size(); },
-            .reset =
-                [](void* address, size_t size) {
-                    List& list = *static_cast<List*>(address) = List{};
-                    if constexpr (requires { list.resize(size); })
-                        list.resize(size);
-                    else
-                        ExpectLength(list.size(), size);
-                },
-            .at = [](void* list, size_t index) -> void* { return &(*static_cast<List*>(list))[index]; }};
+            .hasFixedLength = !requires(List list){list.resize(0);
 }
+,
+    .reset =
+        [](void* address, size_t size) {
+            List& list = *static_cast<List*>(address) = List{};
+            if constexpr (requires { list.resize(size); })
+                list.resize(size);
+            else
+                ExpectLength(list.size(), size);
+        },
+    .at = [](void* list, size_t index) -> void* { return &(*static_cast<List*>(list))[index]; }
+}; // namespace detail
+} // namespace qw
 
 template <class T>
 TypeInfo MakeType(Handle<T>*)

@@ -61,6 +61,7 @@ struct TypeInfo {
     // List
     TypeGetter element = nullptr;
     size_t (*size)(const void* list) = nullptr;
+    bool hasFixedLength = false;
     /// Replaces the contents by that many new elements. A fixed array throws a ContentError at any other length.
     void (*reset)(void* list, size_t size) = nullptr;
     void* (*at)(void* list, size_t index) = nullptr;

@@ -1,0 +1,179 @@
+#include "core/save_format.h"
+
+#include "core/save_layout.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/record_xml.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qw {
+namespace {
+
+constexpr std::string_view kFirstKey = "0";
+constexpr char kItemEnd = '%';
+/// The text form holds this array twice in a row, and the second copy counts.
+constexpr std::string_view kDoubledArray = "currentHavePerkBookCount";
+
+constexpr std::chrono::sys_days kFirstStampDay = std::chrono::year{1} / 1 / 1;
+constexpr std::chrono::sys_days kEndOfStampDays = std::chrono::year{10000} / 1 / 1;
+constexpr uint64_t kStampTickBits = (uint64_t{1} << 62) - 1;
+/// Marks a local time, which is stored as UTC so that it survives a change of time zone.
+constexpr uint64_t kStampLocalBit = uint64_t{1} << 63;
+
+std::string ElementKey(std::string_view array, size_t index)
+{
+    return fmt::format("{}{}", index, array);
+}
+std::string RecordKey(std::string_view array, size_t index)
+{
+    return fmt::format("{}{}", array, index);
+}
+
+/// What a load starts from. The starting arrow must not come back in place of one that was lost.
+PlayerRecord BlankRecord(PlayerRecord firstRun)
+{
+    std::ranges::fill(firstRun.currentArrowInfo, CurrentArrowInfo{});
+    std::ranges::fill(firstRun.currentRuneInfo, CurrentRuneInfo{});
+    return firstRun;
+}
+
+template <class Record>
+void ReadRecord(std::string_view xml, Record& record)
+{
+    if (!xml.empty())
+        record = FromXml(xml, record);
+}
+
+void ForEachTextValue(auto& record, auto visit)
+{
+    ForEachScalar(record, [&](std::string_view, auto& value) { visit(value); });
+    ForEachArray(record, [&](std::string_view name, auto& array) {
+        std::ranges::for_each(array, visit);
+        if (name == kDoubledArray)
+            std::ranges::for_each(array, visit);
+    });
+}
+
+std::string ItemText(int value)
+{
+    return std::to_string(value);
+}
+std::string ItemText(float value)
+{
+    return fmt::format("{:.7G}", value);
+}
+std::string ItemText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+bool HasKeyedForm(const PreferenceStore& store)
+{
+    return store.HasKey(kFirstKey);
+}
+
+void WriteKeyedForm(const PlayerRecord& record, PreferenceStore& store)
+{
+    ForEachScalar(record, [&](std::string_view key, auto value) { store.Set(key, value); });
+    ForEachArray(record, [&](std::string_view name, const auto& array) {
+        for (size_t i = 0; i < array.size(); ++i)
+            store.Set(ElementKey(name, i), array[i]);
+    });
+    ForEachRecordArray(record, [&](std::string_view name, const auto& array) {
+        std::string xml;
+        for (size_t i = 0; i < array.size(); ++i) {
+            // Most collections end in a long run of empty slots.
+            if (i == 0 || array[i] != array[i - 1])
+                xml = ToXml(array[i]);
+            store.SetString(RecordKey(name, i), xml);
+        }
+    });
+}
+
+PlayerRecord ReadKeyedForm(const PreferenceStore& store, const PlayerRecord& firstRun,
+                           std::vector<std::string>& problems)
+{
+    const auto read = [&]<class T>(std::string_view key, T& value) {
+        const PreferenceValue* stored = store.Find(key);
+        const T* typed = std::get_if<T>(stored);
+        if (stored && !typed)
+            problems.push_back(fmt::format("\"{}\": a value of another type", key));
+        value = typed ? *typed : T{};
+    };
+
+    PlayerRecord record = BlankRecord(firstRun);
+    ForEachScalar(record, read);
+    ForEachArray(record, [&](std::string_view name, auto& array) {
+        for (size_t i = 0; i < array.size(); ++i)
+            read(ElementKey(name, i), array[i]);
+    });
+    ForEachRecordArray(record, [&](std::string_view name, auto& array) {
+        for (size_t i = 0; i < array.size(); ++i) {
+            const std::string key = RecordKey(name, i);
+            std::string xml;
+            read(key, xml);
+            try {
+                ReadRecord(xml, array[i]);
+            } catch (const StoredTextError& error) {
+                problems.push_back(fmt::format("\"{}\": {}", key, error.what()));
+            }
+        }
+    });
+    return record;
+}
+
+std::string WriteTextForm(const PlayerRecord& record)
+{
+    std::string text;
+    ForEachTextValue(record, [&](auto value) { text += ItemText(value) + kItemEnd; });
+    ForEachRecordArray(record, [&](std::string_view, const auto& array) {
+        for (const auto& entry : array)
+            text += ToXml(entry) + kItemEnd;
+    });
+    return text;
+}
+
+PlayerRecord ReadTextForm(std::string_view text, const PlayerRecord& firstRun)
+{
+    const auto nextItem = [&text] {
+        // An item without its end mark means that the text was cut short.
+        const size_t end = text.find(kItemEnd);
+        if (end == text.npos)
+            throw StoredTextError("the text ends too early");
+        return std::exchange(text, text.substr(end + 1)).substr(0, end);
+    };
+
+    PlayerRecord record = BlankRecord(firstRun);
+    ForEachTextValue(record, [&](auto& value) { ParseStored(nextItem(), value); });
+    ForEachRecordArray(record, [&](std::string_view, auto& array) {
+        for (auto& entry : array)
+            ReadRecord(nextItem(), entry);
+    });
+    return record;
+}
+
+std::string WriteTimeStamp(UtcTime time)
+{
+    const auto ticks = static_cast<uint64_t>((time - kFirstStampDay).count());
+    return std::to_string(static_cast<int64_t>((ticks & kStampTickBits) | kStampLocalBit));
+}
+
+std::optional<LocalTime> ReadTimeStamp(std::string_view text, const TimeSource& timeZone)
+{
+    long long bits = 0;
+    try {
+        ParseStored(text, bits);
+    } catch (const StoredTextError&) {
+        return std::nullopt;
+    }
+    const UtcTime time = kFirstStampDay + Ticks(bits & kStampTickBits);
+    if (time >= kEndOfStampDays)
+        return std::nullopt;
+    return bits & kStampLocalBit ? timeZone.ToLocal(time) : LocalTime(time.time_since_epoch());
+}
+
+} // namespace qw

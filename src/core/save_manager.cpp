@@ -1,0 +1,158 @@
+#include "core/save_manager.h"
+
+#include "core/data_manager.h"
+#include "core/record_repair.h"
+#include "core/save_format.h"
+#include "core/time_manager.h"
+#include "platform/base/log.h"
+#include "platform/content/describe.h"
+#include "platform/store/preference_store.h"
+#include "platform/store/stored_text.h"
+
+#include <fmt/format.h>
+
+namespace qw {
+namespace {
+
+constexpr std::string_view kTimeStampKey = "currentTimeData";
+constexpr std::string_view kTextFormKey = "SaveString";
+constexpr float kAutoSavePeriod = 1200;
+/// Some devices pause and resume an application while it is still starting up.
+constexpr double kStartUpSeconds = 2;
+
+} // namespace
+
+QW_DESCRIBE(SaveManager)
+{
+    QW_FIELDS(save, load, tutorialActivate);
+    QW_STATE(errorOccur);
+    QW_OPERATIONS(SaveData, SaveAllData, LoadData, ExitGame, SaveTimeData, CalculateDifferenceTime, GetSaveString,
+                  SaveDataByString, LoadDataByString, LoadFromString);
+}
+
+void SaveManager::OnCreate()
+{
+    if (!BecomeInstance(instance, *this))
+        return;
+    Expect(static_cast<bool>(DataManager::instance), "a DataManager before the SaveManager");
+    if (load)
+        LoadData();
+    StartRoutine(AutoSave());
+}
+
+Routine SaveManager::AutoSave()
+{
+    for (;;) {
+        co_await RealSeconds{kAutoSavePeriod};
+        SaveData();
+    }
+}
+
+void SaveManager::OnApplicationPause(bool pauseStatus)
+{
+    if (!pauseStatus) {
+        if (std::exchange(away_, false))
+            TimeManager::Instance().ApplyChangedTimeWhenYouConnectFirst();
+    } else if (clockIsCurrent_ && Time::Now() > kStartUpSeconds) {
+        SaveTimeData();
+        SaveAllData();
+        away_ = true;
+        // A quit from the background must leave this stamp alone, or the time away would be lost.
+        clockIsCurrent_ = false;
+    }
+}
+
+void SaveManager::OnApplicationQuit()
+{
+    SaveAllData();
+}
+
+void SaveManager::ExitGame()
+{
+    SaveAllData();
+    World::Current().RequestQuit();
+}
+
+void SaveManager::SaveData()
+{
+    if (clockIsCurrent_)
+        SaveTimeData();
+    WriteKeyedForm(DataManager::Instance(), PreferenceStore::Current());
+}
+
+void SaveManager::SaveAllData()
+{
+    if (save)
+        SaveData();
+}
+
+void SaveManager::LoadData()
+{
+    const PreferenceStore& store = PreferenceStore::Current();
+    if (!HasKeyedForm(store)) {
+        LoadDataByString();
+        return;
+    }
+    std::vector<std::string> problems;
+    PlayerRecord loaded = ReadKeyedForm(store, DataManager::Instance().FirstRun(), problems);
+    Adopt(std::move(loaded), std::move(problems));
+}
+
+void SaveManager::Adopt(PlayerRecord loaded, std::vector<std::string> problems)
+{
+    DataManager& data = DataManager::Instance();
+    if (RepairRecord(loaded, data.FirstRun()))
+        problems.emplace_back("values out of range");
+    data.Record() = std::move(loaded);
+    if (problems.empty())
+        return;
+    const std::string more = problems.size() > 1 ? fmt::format(", and {} more", problems.size() - 1) : "";
+    Log::Report(fmt::format("the save is damaged ({}{}); the rest of it was loaded", problems.front(), more));
+    PreferenceStore::Current().KeepDamagedCopy();
+}
+
+void SaveManager::SaveTimeData()
+{
+    PreferenceStore::Current().SetString(kTimeStampKey, WriteTimeStamp(TimeSource::Current().UtcNow()));
+}
+
+float SaveManager::CalculateDifferenceTime() const
+{
+    const TimeSource& time = TimeSource::Current();
+    const auto stamp = ReadTimeStamp(PreferenceStore::Current().GetString(kTimeStampKey), time);
+    if (!stamp)
+        return 0;
+    // Local times, so that the game's day keeps turning at midnight when the clocks go forward or back.
+    const std::chrono::duration<double> difference = time.LocalNow() - *stamp;
+    return std::max(static_cast<float>(difference.count()), 0.0f);
+}
+
+std::string SaveManager::GetSaveString() const
+{
+    return WriteTextForm(DataManager::Instance());
+}
+
+void SaveManager::SaveDataByString()
+{
+    PreferenceStore::Current().SetString(kTextFormKey, GetSaveString());
+}
+
+void SaveManager::LoadDataByString()
+{
+    LoadFromString(PreferenceStore::Current().GetString(kTextFormKey));
+}
+
+void SaveManager::LoadFromString(const std::string& savedData)
+{
+    try {
+        Adopt(ReadTextForm(savedData, DataManager::Instance().FirstRun()), {});
+    } catch (const StoredTextError& error) {
+        // No text at all is simply a first run.
+        if (!savedData.empty())
+            Log::Report(fmt::format("the older save is damaged ({}) and was not loaded", error.what()));
+        Log::Diagnostic("load error");
+        errorOccur = true;
+    }
+}
+
+} // namespace qw

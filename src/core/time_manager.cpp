@@ -1,0 +1,203 @@
+#include "core/time_manager.h"
+
+#include "core/data_manager.h"
+#include "core/save_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/content/describe.h"
+#include "platform/services/time_source.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qw {
+namespace {
+
+constexpr float kStartingEnergyCap = 30;
+constexpr int kKeyCap = 10;
+
+/// Rewards may lift a stock above its cap, and then it is left alone.
+template <class Amount>
+void Regenerate(Amount& stock, int steps, Amount cap)
+{
+    if (stock < cap)
+        stock = static_cast<Amount>(std::min<double>(static_cast<double>(stock) + steps, cap));
+}
+
+bool Crosses(float prevTime, float currentTime, float period)
+{
+    return TimeManager::CalculateChangedDataCountByTime(prevTime, currentTime, period) > 0;
+}
+
+/// Whether a clock stands in the first second of a period. A period shorter than a second never begins.
+bool BeginsPeriod(float clock, float period)
+{
+    return period >= 1 && std::fmod(std::floor(clock), std::floor(period)) == 0;
+}
+
+} // namespace
+
+QW_DESCRIBE(TimeManager)
+{
+    QW_FIELDS(addEnergyNeedSeconds, addKeyNeedSeconds);
+    QW_STATE(timeScaleZeroNumber);
+    QW_OPERATIONS(ApplyChangedTimeWhenYouConnectFirst, AdjustTimeOnce, ApplyChangedDataWhenTimeChangedForGeneral,
+                  ApplyChangedDataWhenTimeChangedForSpinhouse, CalculateAddEnergy, CalculateAddKey,
+                  CalculateChangedDataCountByTime);
+    QW_OPERATIONS(ReturnDays, ReturnHours, ReturnMinutes, ReturnLeftHours, ReturnLeftMinutes, ReturnLeftSeconds,
+                  ReturnLeftMinutesOverSixtyMinute, ReturnMinuteSecondTimer, Return24HoursTimer,
+                  Return24HoursClockwiseTimer, ClockTickRotation);
+    QW_OPERATIONS(TimeScaleStopController, TimeScaleRestoreController, ResetTimeScale);
+}
+
+void TimeManager::Validate() const
+{
+    Expect(addEnergyNeedSeconds >= 1 && addKeyNeedSeconds >= 1, "periods of at least a second");
+}
+
+void TimeManager::OnCreate()
+{
+    BecomeInstance(instance, *this);
+}
+
+void TimeManager::OnStart()
+{
+    ApplyChangedTimeWhenYouConnectFirst();
+    StartRoutine(RealTimer());
+    if (!DataManager::Instance().timeAdjustment)
+        AdjustTimeOnce();
+}
+
+void TimeManager::ApplyChangedTimeWhenYouConnectFirst()
+{
+    DataManager& data = DataManager::Instance();
+    SaveManager& saves = SaveManager::Instance();
+    const float away = saves.CalculateDifferenceTime();
+    Log::Diagnostic("ApplyChangedTimeWhenYouConnectFirst");
+    Log::Diagnostic(fmt::format("timeDifference:{}", away));
+
+    const float playBefore = std::exchange(data.sumOfPlayTime, data.sumOfPlayTime + away);
+    const float wheelBefore = std::exchange(data.spinhouseTime, data.spinhouseTime + away);
+    data.goldRewardTime = std::max(data.goldRewardTime - away, 0.0f);
+    saves.NoteClockCaughtUp();
+
+    ApplyChangedDataWhenTimeChangedForGeneral(playBefore, data.sumOfPlayTime);
+    ApplyChangedDataWhenTimeChangedForSpinhouse(wheelBefore, data.spinhouseTime);
+    saves.SaveAllData();
+}
+
+Routine TimeManager::RealTimer()
+{
+    for (;;) {
+        Tick();
+        co_await RealSeconds{1};
+    }
+}
+
+void TimeManager::Tick()
+{
+    DataManager& data = DataManager::Instance();
+    // The passes below get the readings from before the wrap, so that the wrap ends a day like any other.
+    const float play = data.sumOfPlayTime + 1;
+    const float wheel = data.spinhouseTime + 1;
+    data.sumOfPlayTime = std::fmod(play, kClockWrap);
+    data.spinhouseTime = std::fmod(wheel, kClockWrap);
+    data.sumOfConnectedTime += 1;
+    data.playRewardPlayTime += 1;
+    if (data.cloudLoadDelayTime >= 0)
+        data.cloudLoadDelayTime -= 1;
+
+    if (BeginsPeriod(data.sumOfConnectedTime, kHour))
+        ++data.monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed];
+
+    ApplyChangedDataWhenTimeChangedForGeneral(play - 1, play);
+    ApplyChangedDataWhenTimeChangedForSpinhouse(wheel - 1, wheel);
+}
+
+void TimeManager::ApplyChangedDataWhenTimeChangedForGeneral(float prevTime, float currentTime)
+{
+    if (const int steps = CalculateChangedDataCountByTime(prevTime, currentTime, addEnergyNeedSeconds); steps > 0)
+        CalculateAddEnergy(steps);
+    if (const int steps = CalculateChangedDataCountByTime(prevTime, currentTime, addKeyNeedSeconds); steps > 0)
+        CalculateAddKey(steps);
+    if (Crosses(prevTime, currentTime, kDay))
+        BeginDay();
+    if (Crosses(prevTime, currentTime, kWeek))
+        BeginWeek();
+    if (Crosses(prevTime, currentTime, kMonth))
+        BeginMonth();
+}
+
+void TimeManager::ApplyChangedDataWhenTimeChangedForSpinhouse(float prevTime, float currentTime)
+{
+    if (Crosses(prevTime, currentTime, kDay))
+        BeginWheelDay();
+}
+
+void TimeManager::BeginDay()
+{
+    Log::Diagnostic("passedDay");
+    DataManager::Instance().spinhouseAdsCount = 0;
+}
+
+void TimeManager::BeginWeek()
+{
+    Log::Diagnostic("passedWeek");
+}
+
+void TimeManager::BeginMonth()
+{
+    Log::Diagnostic("passedMonth");
+}
+
+void TimeManager::BeginWheelDay()
+{
+    Log::Diagnostic("passedWheelDay");
+}
+
+void TimeManager::CalculateAddEnergy(int increaseAmount)
+{
+    Regenerate(DataManager::Instance().currentEnergy, increaseAmount, kStartingEnergyCap);
+}
+
+void TimeManager::CalculateAddKey(int increaseAmount)
+{
+    Regenerate(DataManager::Instance().currentSlimeKey, increaseAmount, kKeyCap);
+    Regenerate(DataManager::Instance().currentDungeonKey, increaseAmount, kKeyCap);
+}
+
+int TimeManager::CalculateChangedDataCountByTime(float prevTime, float currentTime, float timeSpan)
+{
+    return ToInt(std::trunc(currentTime / timeSpan) - std::trunc(prevTime / timeSpan));
+}
+
+void TimeManager::AdjustTimeOnce()
+{
+    const LocalTime now = TimeSource::Current().LocalNow();
+    const std::chrono::duration<double> sinceMidnight = now - std::chrono::floor<std::chrono::days>(now);
+    DataManager& data = DataManager::Instance();
+    data.sumOfPlayTime = std::trunc(data.sumOfPlayTime / kDay) * kDay + static_cast<float>(sinceMidnight.count());
+    data.timeAdjustment = true;
+}
+
+void TimeManager::TimeScaleStopController()
+{
+    ++timeScaleZeroNumber;
+    Time::SetScale(0);
+}
+
+void TimeManager::TimeScaleRestoreController()
+{
+    if (--timeScaleZeroNumber <= 0)
+        ResetTimeScale();
+}
+
+void TimeManager::ResetTimeScale()
+{
+    timeScaleZeroNumber = 0;
+    Time::SetScale(1);
+}
+
+} // namespace qw

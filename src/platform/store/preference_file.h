@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/store/folder_lock.h"
+#include "platform/store/preference_value.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace qw {
+
+class Database;
+
+/// The disk side of the preference store: one SQLite table in a locked folder. Every operation throws
+/// std::runtime_error on failure and may simply be tried again.
+class PreferenceFile {
+public:
+    static constexpr const char* kName = "preferences.db";
+
+    explicit PreferenceFile(const std::filesystem::path& folder);
+    ~PreferenceFile();
+
+    /// Everything stored. A file that is no sound database is moved aside, reported, and reads as empty.
+    PreferenceMap Read();
+    /// Stores all of the changes or none of them.
+    void Write(const PreferenceMap& changes);
+    /// Copies the file to a name not yet taken, and returns that.
+    std::filesystem::path CopyAside();
+
+private:
+    PreferenceMap ReadEvenIfWriteProtected() const;
+    std::filesystem::path MoveAside() const;
+    std::filesystem::path UnusedName() const;
+
+    FolderLock lock_;
+    std::filesystem::path path_;
+    std::unique_ptr<Database> writer_;
+};
+
+} // namespace qw

@@ -1,0 +1,107 @@
+#include "platform/store/preference_store.h"
+
+#include "platform/base/log.h"
+#include "platform/store/preference_file.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qw {
+namespace {
+
+constexpr int kFramesBetweenRetries = 60;
+
+std::filesystem::path PathFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore() : System(Phase::Store) {}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
+    : System(Phase::Store), file_(std::make_unique<PreferenceFile>(folder))
+{
+    values_ = file_->Read();
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    Commit();
+}
+
+std::filesystem::path PreferenceStore::UserFolder(std::string_view application)
+{
+    if (const auto data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute())
+        return data / application;
+    if (const auto home = PathFromEnvironment("HOME"); !home.empty())
+        return home / ".local/share" / application;
+    throw std::runtime_error("there is no home folder to save in; name one with --save-dir");
+}
+
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const
+{
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value)
+{
+    // A save writes a thousand keys of which a handful have changed.
+    if (const PreferenceValue* held = Find(key); held && *held == value)
+        return;
+    if (file_)
+        uncommitted_.insert_or_assign(std::string(key), value);
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PreferenceStore::Run()
+{
+    if (!failing_ || --framesUntilRetry_ <= 0)
+        Commit();
+}
+
+bool PreferenceStore::Commit()
+{
+    if (uncommitted_.empty() && !copyOwed_)
+        return true;
+    if (!WriteToDisk(uncommitted_))
+        return false;
+    uncommitted_.clear();
+    return true;
+}
+
+void PreferenceStore::KeepDamagedCopy()
+{
+    if (!file_)
+        return;
+    copyOwed_ = true;
+    WriteToDisk({});
+}
+
+bool PreferenceStore::WriteToDisk(const PreferenceMap& changes)
+{
+    try {
+        if (copyOwed_)
+            Log::Report(fmt::format("a copy of the damaged save is kept as {}", file_->CopyAside().string()));
+        copyOwed_ = false;
+        if (!changes.empty())
+            file_->Write(changes);
+    } catch (const std::runtime_error& error) {
+        if (!failing_)
+            Log::Report(fmt::format("cannot save, and will keep trying: {}", error.what()));
+        failing_ = true;
+        framesUntilRetry_ = kFramesBetweenRetries;
+        return false;
+    }
+    if (failing_)
+        Log::Report("saving works again");
+    failing_ = false;
+    return true;
+}
+
+} // namespace qw
