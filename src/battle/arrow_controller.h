@@ -9,9 +9,9 @@ namespace qw {
 class GameManager;
 class SpriteRenderer;
 
-/// One of the player's arrows in flight. Whoever shoots it writes its numbers in the frame of the hand-out; from then on
-/// it flies straight along its own x axis until it has hit or its time is up. The enemy that it hits reads its numbers
-/// and perk marks. The skills' arrows derive from it.
+/// One of the player's arrows in flight. Whoever shoots it writes its numbers in the frame of the hand-out; from then
+/// on it flies straight along its own x axis until it has hit or its time is up. The enemy that it hits reads its
+/// numbers and perk marks. The skills' arrows derive from it.
 class ArrowController : public Component, public IPooledObject {
     QW_COMPONENT(ArrowController, Component)
 

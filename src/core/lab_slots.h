@@ -7,19 +7,104 @@
 namespace qw {
 
 namespace TowerLab {
-enum Slot : int { CastleHP, CastleDefence, MainArcherDamage, SupportArcherDamage, Barricades, BarricadeCount, BarricadeHP, BarricadeDefence, ArcherDamage, ArcherAttackRate, Shield, ShieldHP, ShieldDefence, ShieldRebuildTime, Count };
+enum Slot : int {
+    CastleHP,
+    CastleDefence,
+    MainArcherDamage,
+    SupportArcherDamage,
+    Barricades,
+    BarricadeCount,
+    BarricadeHP,
+    BarricadeDefence,
+    ArcherDamage,
+    ArcherAttackRate,
+    Shield,
+    ShieldHP,
+    ShieldDefence,
+    ShieldRebuildTime,
+    Count
+};
 }
 
 namespace FacilityLab {
-enum Slot : int { AutoBarricades, AutoBarricadeCount, SquirrelBombs, SquirrelBombDamage, SquirrelBombRange, SquirrelBombCount, ElectricField, ElectricFieldDamage, FurnaceField, FurnaceFieldDamage, FurnaceFieldHPDamage, FurnaceFieldRange, CastleRegeneration, BarricadeExplosion, BarricadeBurn, MainArcherAttackRate, ElectricFieldSlow, Firebolts, Count };
+enum Slot : int {
+    AutoBarricades,
+    AutoBarricadeCount,
+    SquirrelBombs,
+    SquirrelBombDamage,
+    SquirrelBombRange,
+    SquirrelBombCount,
+    ElectricField,
+    ElectricFieldDamage,
+    FurnaceField,
+    FurnaceFieldDamage,
+    FurnaceFieldHPDamage,
+    FurnaceFieldRange,
+    CastleRegeneration,
+    BarricadeExplosion,
+    BarricadeBurn,
+    MainArcherAttackRate,
+    ElectricFieldSlow,
+    Firebolts,
+    Count
+};
 }
 
 namespace ChemicalLab {
-enum Slot : int { ColonyProduction, ColonyPeriod, ColonyStorage, SquirrelBombMana, CastleHP, ToothPotion, ShellPotion, GoldenFrogPotion, BrainPotion, PotionDuration, BarricadeHP, CreatureArrows, MachineArrows, MagicArrows, VoidArrows, Skeletons, SkeletonCount, SkeletonInterval, SummonStrength, ShieldHP, InitialMana, MaxMana, StimpackDuration, StimpackGain, AgainstCreatures, AgainstMachines, AgainstMagic, StimpackAttackRate, Count };
+enum Slot : int {
+    ColonyProduction,
+    ColonyPeriod,
+    ColonyStorage,
+    SquirrelBombMana,
+    CastleHP,
+    ToothPotion,
+    ShellPotion,
+    GoldenFrogPotion,
+    BrainPotion,
+    PotionDuration,
+    BarricadeHP,
+    CreatureArrows,
+    MachineArrows,
+    MagicArrows,
+    VoidArrows,
+    Skeletons,
+    SkeletonCount,
+    SkeletonInterval,
+    SummonStrength,
+    ShieldHP,
+    InitialMana,
+    MaxMana,
+    StimpackDuration,
+    StimpackGain,
+    AgainstCreatures,
+    AgainstMachines,
+    AgainstMagic,
+    StimpackAttackRate,
+    Count
+};
 }
 
 namespace SpecialLab {
-enum Slot : int { ArcherDamage, CastleDefence, CastleDodge, RubyRecycling, AutoAim, FistMonster, TwinSummons, BlackHoles, PlayerUnitHP, InstantRecovery, DoubleSpeed, SkillDamage, ManaRecovery, ArrowExp, MapEnemyHP, MapEnemyDamage, ColonyProduction, Count };
+enum Slot : int {
+    ArcherDamage,
+    CastleDefence,
+    CastleDodge,
+    RubyRecycling,
+    AutoAim,
+    FistMonster,
+    TwinSummons,
+    BlackHoles,
+    PlayerUnitHP,
+    InstantRecovery,
+    DoubleSpeed,
+    SkillDamage,
+    ManaRecovery,
+    ArrowExp,
+    MapEnemyHP,
+    MapEnemyDamage,
+    ColonyProduction,
+    Count
+};
 }
 
 constexpr int LabCategoryOf(TowerLab::Slot)
