@@ -1,0 +1,159 @@
+#include "core/record_test.h"
+#include "core/save_format.h"
+#include "support/full_record.h"
+
+namespace qw {
+namespace {
+
+using testing::HasSubstr;
+
+class SaveManagerTest : public RecordTest {
+protected:
+    bool HasDamagedCopy() const { return std::filesystem::exists(folder.path / "preferences.damaged-1.db"); }
+    static float SavedGold() { return Store().GetFloat("6"); }
+};
+
+TEST_F(SaveManagerTest, ASoundSaveLoadsUnchangedAndInSilence)
+{
+    const PlayerRecord record = Data().Record() = FullRecord(Data().FirstRun());
+    Saves().SaveData();
+    Data().Record() = Data().FirstRun();
+    testing::internal::CaptureStderr();
+    Saves().LoadData();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Data().Record() == record);
+    EXPECT_FALSE(HasDamagedCopy());
+}
+
+TEST_F(SaveManagerTest, ABrokenRunestoneAndStampCostOnlyThatRunestone)
+{
+    Data().currentGold = 77;
+    Data().bowDataInfo.back() = {true, 2};
+    const CurrentRuneInfo rune{true, 0, {{5, kNone, kNone}}, 0, 2.5f};
+    std::fill_n(Data().currentRuneInfo.begin(), 3, rune);
+    Saves().SaveData();
+    Store().SetString("currentRuneInfo1", "<CurrentRuneInfo><haveRu");
+    Store().SetString("currentTimeData", "half past nine");
+
+    testing::internal::CaptureStderr();
+    KillAndRestart(5000);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(HasSubstr("currentRuneInfo1"), HasSubstr("copy")));
+    EXPECT_EQ(Data().currentGold, 77);
+    EXPECT_EQ(Data().bowDataInfo.back().level, 2);
+    EXPECT_EQ(Data().currentHaveRuneCount, 2);
+    EXPECT_EQ(Data().currentRuneInfo[1], rune);
+    EXPECT_EQ(Data().sumOfPlayTime, 43201);
+
+    RunSeconds(0.1);
+    const TempFolder other;
+    std::filesystem::copy(folder.path / "preferences.damaged-1.db", other.path / "preferences.db");
+    EXPECT_EQ(PreferenceStore(other.path).GetString("currentRuneInfo1"), "<CurrentRuneInfo><haveRu");
+}
+
+TEST_F(SaveManagerTest, MissingRecordsBecomeEmptySlotsOrThoseOfAFirstRun)
+{
+    Data().Record() = FullRecord(Data().FirstRun());
+    Saves().SaveData();
+    for (const char* key : {"currentArrowInfo0", "currentRuneInfo199", "labUpgradeDataInfo2", "hatDataInfo0"})
+        Store().SetString(key, "");
+    Saves().LoadData();
+    EXPECT_EQ(Data().currentHaveArrowCount, 199);
+    EXPECT_EQ(Data().currentArrowInfo.back(), CurrentArrowInfo{});
+    EXPECT_EQ(Data().currentRuneInfo.back(), CurrentRuneInfo{});
+    EXPECT_EQ(Data().labUpgradeDataInfo[2], Data().FirstRun().labUpgradeDataInfo[2]);
+    EXPECT_EQ(Data().hatDataInfo[0], Data().FirstRun().hatDataInfo[0]);
+}
+
+TEST_F(SaveManagerTest, WhateverLoadsIsSound)
+{
+    const PlayerRecord record = FullRecord(Data().FirstRun());
+    const char* const oddValues[] = {"-1", "3", "96", "200", "-2147483648", "2147483647", "NaN", "INF", "false", "<"};
+    RandomStream random(7);
+    for (int round = 0; round < 20; ++round) {
+        WriteKeyedForm(record, Store());
+        for (int i = 0; i < 400; ++i) {
+            const std::string key = (i % 2 ? "currentArrowInfo" : "currentRuneInfo") + std::to_string(i / 2);
+            std::string xml = Store().GetString(key);
+            const size_t end = xml.find("</", random.Range(0, static_cast<int>(xml.rfind("</"))));
+            const size_t start = xml.rfind('>', end) + 1;
+            Store().SetString(key, xml.replace(start, end - start, oddValues[random.Range(0, 10)]));
+        }
+        Store().SetFloat(std::to_string(round), NAN);
+        Saves().LoadData();
+        ASSERT_TRUE(IsSound(Data())) << round;
+    }
+}
+
+TEST_F(SaveManagerTest, AnOlderTextSaveIsLoadedOnlyWhenAllOfItParses)
+{
+    PlayerRecord old = Data().FirstRun();
+    old.currentGold = 4321;
+    const std::string text = WriteTextForm(old);
+    const PlayerRecord before = Data();
+    for (const std::string& damaged :
+         {text.substr(0, text.size() / 2), text.substr(0, text.size() - 9) + "%", "x" + text, std::string(2000, '%')}) {
+        Saves().errorOccur = false;
+        Saves().LoadFromString(damaged);
+        EXPECT_TRUE(Saves().errorOccur);
+        EXPECT_TRUE(Data().Record() == before);
+    }
+
+    world.reset();
+    std::filesystem::remove_all(folder.path);
+    PreferenceStore(folder.path).SetString("SaveString", text);
+    Start();
+    EXPECT_EQ(Data().currentGold, 4321);
+}
+
+TEST_F(SaveManagerTest, PlayedTimeIsNotAddedAgainAfterACrash)
+{
+    RunSeconds(10.5);
+    const float saved = Data().sumOfPlayTime;
+    Saves().SaveData();
+    KillAndRestart(100);
+    EXPECT_EQ(Data().sumOfPlayTime, saved + 100 + 1); // The first tick comes at once.
+}
+
+TEST_F(SaveManagerTest, PauseAndQuitSaveUnlessSavingIsOff)
+{
+    RunSeconds(3);
+    const std::function<void()> leavings[] = {[&] { world->SetPaused(true); }, [&] { world->Quit(); },
+                                              [&] { Saves().ExitGame(); }};
+    for (const auto& leave : leavings) {
+        for (const bool save : {false, true}) {
+            Saves().save = save;
+            ++Data().currentGold;
+            leave();
+            EXPECT_EQ(SavedGold() == Data().currentGold, save);
+            world->SetPaused(false);
+        }
+    }
+    EXPECT_TRUE(world->IsQuitRequested());
+}
+
+TEST_F(SaveManagerTest, AQuitFromTheBackgroundLosesNoTimeAway)
+{
+    RunSeconds(3);
+    const float paused = Data().sumOfPlayTime;
+    world->SetPaused(true);
+    time->Advance(500);
+    world->Quit();
+    KillAndRestart(100);
+    EXPECT_EQ(Data().sumOfPlayTime, paused + 600 + 1);
+}
+
+TEST_F(SaveManagerTest, SavesByItselfEveryTwentyRealMinutes)
+{
+    Saves().save = false;
+    Calendar().TimeScaleStopController();
+    Data().currentGold = 9;
+    for (int frame = 0; frame < 1199 * 4; ++frame)
+        world->RunFrame(0.25f);
+    EXPECT_EQ(SavedGold(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(SavedGold(), 9);
+}
+
+} // namespace
+} // namespace qw

@@ -1,0 +1,172 @@
+#include "platform/store/preference_store.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace qw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// While it lives, no file can be written beyond a size, as on a disk that is filling up.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        const rlimit full{bytes, normal_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
+
+private:
+    rlimit normal_{};
+};
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    /// What the next run would find under "gold" if the program were killed now.
+    int GoldAfterCrash() const
+    {
+        const TempFolder wreck;
+        fs::copy(folder.path, wreck.path);
+        return PreferenceStore(wreck.path).GetInt("gold", -1);
+    }
+
+    static int GoldIn(const fs::path& database)
+    {
+        const TempFolder other;
+        fs::copy(database, other.path / "preferences.db");
+        return PreferenceStore(other.path).GetInt("gold", -1);
+    }
+
+    TempFolder folder;
+    fs::path file = folder.path / "preferences.db";
+    fs::path firstAside = folder.path / "preferences.damaged-1.db";
+};
+
+TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossRuns)
+{
+    const fs::path awkward = folder.path / "new?/100% #1";
+    const std::string text("兑换\0x", 8);
+    {
+        PreferenceStore store(awkward);
+        store.SetInt("whole", INT_MIN);
+        store.SetFloat("number", 0.1f);
+        store.SetInt("flag", 1);
+        store.Commit();
+        store.SetBool("flag", true);
+        store.SetString("text", text);
+        store.SetString("007", "");
+    }
+    const PreferenceStore store(awkward);
+    EXPECT_EQ(store.GetInt("whole"), INT_MIN);
+    EXPECT_EQ(store.GetFloat("number"), 0.1f);
+    EXPECT_TRUE(store.GetBool("flag"));
+    EXPECT_EQ(store.GetString("text"), text);
+    EXPECT_EQ(store.GetString("007", "absent"), "");
+    EXPECT_FALSE(store.HasKey("7"));
+    EXPECT_EQ(store.GetInt("flag", 5), 5);
+}
+
+TEST_F(PreferenceStoreTest, CommitsAtTheEndOfTheFrameAndNoEarlier)
+{
+    World world;
+    auto& store = world.Provide<PreferenceStore>(std::make_unique<PreferenceStore>(folder.path));
+    store.SetInt("gold", 1);
+    world.RunFrame();
+    store.SetInt("gold", 2);
+    EXPECT_EQ(GoldAfterCrash(), 1);
+    world.RunFrame();
+    EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+TEST_F(PreferenceStoreTest, RefusesASecondUserOfTheFolder)
+{
+    {
+        const PreferenceStore first(folder.path);
+        EXPECT_THAT([&] { PreferenceStore second(folder.path); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_NO_THROW(PreferenceStore{folder.path});
+}
+
+TEST_F(PreferenceStoreTest, MovesEachDamagedFileAsideUnderANewName)
+{
+    const std::string junk = "these are my holiday notes, and no database";
+    std::ofstream(file) << junk;
+    testing::internal::CaptureStderr();
+    PreferenceStore(folder.path).SetString("long", std::string(50'000, 'x'));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(firstAside.string()));
+
+    fs::resize_file(file, 20'000);
+    PreferenceStore(folder.path).SetInt("gold", 3);
+
+    EXPECT_EQ(fs::file_size(firstAside), junk.size());
+    EXPECT_EQ(fs::file_size(folder.path / "preferences.damaged-2.db"), 20'000);
+    EXPECT_EQ(GoldAfterCrash(), 3);
+}
+
+TEST_F(PreferenceStoreTest, AFailedWriteIsReportedOnceLeavesTheLastSaveAndIsRetried)
+{
+    PreferenceStore store(folder.path);
+    store.SetInt("gold", 1);
+    store.Run();
+    store.SetInt("gold", 2);
+    store.SetString("long", std::string(500'000, 'x'));
+    {
+        const FullDisk disk(100'000);
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 200; ++frame)
+            store.Run();
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(report, HasSubstr("cannot save"));
+        EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+    }
+    EXPECT_EQ(GoldAfterCrash(), 1);
+    for (int frame = 0; frame < 60; ++frame)
+        store.Run();
+    EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "nothing is read-only to root";
+    PreferenceStore(folder.path).SetInt("gold", 1);
+    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::remove);
+    PreferenceStore store(folder.path);
+    EXPECT_EQ(store.GetInt("gold"), 1);
+    store.SetInt("gold", 2);
+    EXPECT_FALSE(store.Commit());
+    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+TEST_F(PreferenceStoreTest, WritesNothingOverADamagedSaveUntilItsCopyExists)
+{
+    PreferenceStore store(folder.path);
+    store.SetInt("gold", 1);
+    store.SetString("long", std::string(500'000, 'x'));
+    store.Commit();
+    store.SetInt("gold", 2);
+    {
+        const FullDisk disk(100'000);
+        store.KeepDamagedCopy();
+    }
+    EXPECT_FALSE(fs::exists(firstAside));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(GoldIn(firstAside), 1);
+    EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+} // namespace
+} // namespace qw
