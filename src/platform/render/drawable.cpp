@@ -13,13 +13,16 @@ void CollectBelow(const SceneObject& parent, DrawList& list)
     for (const SceneObject* object : parent.Children()) {
         if (!object->IsActive())
             continue;
+        bool childrenDrawn = false;
         for (const auto& component : object->Components()) {
             if (auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr) {
                 list.SetOrder(drawable->sortingLayer, drawable->order);
                 drawable->Draw(list);
+                childrenDrawn |= drawable->DrawsChildren();
             }
         }
-        CollectBelow(*object, list);
+        if (!childrenDrawn)
+            CollectBelow(*object, list);
     }
 }
 

@@ -15,6 +15,8 @@ class Drawable : public Component {
 
     /// The list is set to this component's layer and order already. Nothing in the scene may be changed from here.
     virtual void Draw(DrawList& list) = 0;
+    /// Whether `Draw` sees to everything below the object too.
+    virtual bool DrawsChildren() const { return false; }
 };
 
 /// Fills `list` with what the camera sees of the current world, for a view of that many pixels.

@@ -1,0 +1,9 @@
+#include "platform/ui/mask.h"
+
+#include "platform/content/describe.h"
+
+namespace qw {
+
+QW_DESCRIBE(Mask) {}
+
+} // namespace qw

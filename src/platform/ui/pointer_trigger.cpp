@@ -1,0 +1,23 @@
+#include "platform/ui/pointer_trigger.h"
+
+#include "platform/content/describe.h"
+
+namespace qw {
+
+QW_DESCRIBE(PointerTrigger)
+{
+    QW_FIELDS(onDown, onUp, onBeginDrag, onDrag, onEndDrag);
+}
+
+void PointerTrigger::OnDrag(const Pointer& pointer)
+{
+    if (pointer.delta != Vec2{0.0f})
+        onDrag.Invoke();
+}
+
+bool PointerTrigger::ListensForDrags() const
+{
+    return onBeginDrag.HasListeners() || onDrag.HasListeners() || onEndDrag.HasListeners();
+}
+
+} // namespace qw
