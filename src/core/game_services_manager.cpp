@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/save_manager.h"
+#include "core/sound_manager.h"
 #include "platform/content/describe.h"
 #include "platform/services/game_services.h"
 
@@ -91,6 +92,7 @@ void GameServicesManager::Grant(const std::string& achievementName)
         return;
     data.achievementSuccess[index] = true;
     data.accumulatedThroneExp += kThroneExp[index];
+    SoundManager::Instance().SuccessSound();
 }
 
 void GameServicesManager::SaveCloud()

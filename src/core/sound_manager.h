@@ -14,6 +14,8 @@ class SoundManager : public Component {
     QW_COMPONENT(SoundManager, Component)
 
     static inline Handle<SoundManager> instance;
+    static SoundManager& Instance() { return *instance; }
+
     /// The music's volume after every fade.
     static constexpr float bgmVolumeScale = 0.85f;
 
