@@ -1,22 +1,18 @@
 #include "platform/app/frame_pacer.h"
 
 namespace qw {
-namespace {
 
-constexpr auto kBeat = std::chrono::nanoseconds{std::chrono::seconds{1}} / FramePacer::kFramesPerSecond;
-
-} // namespace
-
-float FramePacer::BeginFrame(Clock::time_point now)
+float FramePacer::BeginFrame(Clock::time_point now, int framesPerSecond)
 {
-    constexpr float kBeatSeconds = 1.0f / kFramesPerSecond;
+    const auto beat = Clock::duration{std::chrono::seconds{1}} / framesPerSecond;
+    const float beatSeconds = 1.0f / static_cast<float>(framesPerSecond);
     const auto late = now - due_;
-    if (late < kBeat) {
-        due_ += kBeat;
-        return kBeatSeconds;
+    if (late < beat) {
+        due_ += beat;
+        return beatSeconds;
     }
-    due_ = now + kBeat;
-    return kBeatSeconds + std::chrono::duration<float>(late).count();
+    due_ = now + beat;
+    return beatSeconds + std::chrono::duration<float>(late).count();
 }
 
 } // namespace qw

@@ -2,6 +2,7 @@
 
 #include "platform/base/math.h"
 #include "platform/content/text_form.h"
+#include "platform/render/bitmap.h"
 
 #include <atomic>
 #include <string>
@@ -27,6 +28,7 @@ struct SpriteInfo {
     Vec2 size{};  ///< In art pixels.
     Vec2 pivot{}; ///< In art pixels from its bottom-left corner, y up.
     SpriteBorder border;
+    PixelRect place; ///< On the page.
     /// Large and without a see-through pixel, so worth drawing unblended. Known once its page has been loaded.
     std::atomic<bool> backdrop = false;
 };

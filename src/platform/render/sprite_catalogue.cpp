@@ -63,10 +63,10 @@ void SpriteCatalogue::AddSprite(AtlasPage& page, const Markup& element)
     if (size[0] <= 0 || size[1] <= 0)
         element.Fail("size: expected more than 0");
 
-    page.places.push_back({ToInt(x), ToInt(y), ToInt(width), ToInt(height)});
     SpriteInfo& sprite = page.sprites.emplace_back();
     sprite.name = element.Require("name");
     sprite.page = &page;
+    sprite.place = {ToInt(x), ToInt(y), ToInt(width), ToInt(height)};
     sprite.uv = {Vec2{x, y} / pageSize, Vec2{x + width, y + height} / pageSize};
     sprite.size = {size[0], size[1]};
     sprite.pivot = {pivot[0], size[1] - pivot[1]};
@@ -103,9 +103,8 @@ Bitmap SpriteCatalogue::AtlasPage::Load()
     Bitmap bitmap = LoadPng(file);
     if (bitmap.width != width || bitmap.height != height)
         throw ContentError(fmt::format("{}: expected a picture of {} x {}", file.string(), width, height));
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-        sprites[i].backdrop =
-            sprites[i].size.x * sprites[i].size.y >= kSmallestBackdropArea && bitmap.IsOpaque(places[i]);
+    for (SpriteInfo& sprite : sprites)
+        sprite.backdrop = sprite.size.x * sprite.size.y >= kSmallestBackdropArea && bitmap.IsOpaque(sprite.place);
     return bitmap;
 }
 

@@ -35,7 +35,6 @@ private:
         int width = 0;
         int height = 0;
         std::deque<SpriteInfo> sprites;
-        std::vector<PixelRect> places; ///< Of each of the sprites.
     };
 
     void AddSprite(AtlasPage& page, const Markup& element);

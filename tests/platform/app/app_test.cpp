@@ -33,11 +33,11 @@ TEST(FramePacer, JitterLeavesTheBeatAloneAndAStallMakesOneLongFrame)
     const FramePacer::Clock::time_point start{};
     FramePacer pacer(start);
     for (int frame = 0; frame < 60; ++frame)
-        EXPECT_EQ(pacer.BeginFrame(pacer.Due() + frame % 5 * 1ms), 1.0f / 60);
+        EXPECT_EQ(pacer.BeginFrame(pacer.Due() + frame % 5 * 1ms, 60), 1.0f / 60);
     EXPECT_LT(std::chrono::abs(pacer.Due() - (start + 1s)), 1us);
 
     const auto afterStall = pacer.Due() + 100ms;
-    EXPECT_NEAR(pacer.BeginFrame(afterStall), 0.1f + 1.0f / 60, 1e-5f);
+    EXPECT_NEAR(pacer.BeginFrame(afterStall, 60), 0.1f + 1.0f / 60, 1e-5f);
     EXPECT_GT(pacer.Due(), afterStall + 16ms);
 }
 

@@ -1,6 +1,5 @@
-#include "platform/render/draw_list.h"
-
 #include "platform/content/markup.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_catalogue.h"
 #include "support/test_art.h"
@@ -46,7 +45,8 @@ protected:
         const auto vertices = list.Vertices();
         for (std::size_t i = 0; i < vertices.size(); i += 3) {
             const Vec2 corner = vertices[i].position;
-            area += std::abs(Affine{vertices[i + 1].position - corner, vertices[i + 2].position - corner}.Determinant());
+            area +=
+                std::abs(Affine{vertices[i + 1].position - corner, vertices[i + 2].position - corner}.Determinant());
         }
         return area / 2;
     }

@@ -1,6 +1,5 @@
-#include "platform/render/particle_system.h"
-
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "support/test_art.h"
 #include "support/world_test.h"
 

@@ -1,7 +1,6 @@
-#include "platform/render/screenshot.h"
-
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/test_art.h"
 #include "support/world_test.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
+
+namespace qw {
+
+class World;
+
+/// The game's window and its main loop. Open it before making the world, and close it after.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(const ScreenOptions& options, Sprite icon);
+
+    /// Runs and shows the world's frames until the game, the player or a signal asks to quit, and then quits the world.
+    /// While the window is minimised the world is paused and the program sleeps.
+    void Run(World& world);
+
+private:
+    Screen screen_;
+    DrawList frame_;
+};
+
+} // namespace qw
