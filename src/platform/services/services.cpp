@@ -3,14 +3,29 @@
 #include "platform/services/game_services.h"
 #include "platform/services/local_channel_service.h"
 #include "platform/store/preference_store.h"
+#include "platform/text/text_layout.h"
 
 namespace qw {
 namespace {
 
 constexpr std::string_view kGiftCodes = "config/gift_codes.xml";
 
-void ProvideLocalServices(World& world, const std::filesystem::path& saveFolder)
+/// Only the languages that are typeset in a way of their own are told apart.
+std::string_view TypesettingTag(SystemLanguage language)
 {
+    switch (language) {
+    case SystemLanguage::Korean: return "ko";
+    case SystemLanguage::Thai: return "th";
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified: return "zh-CN";
+    case SystemLanguage::ChineseTraditional: return "zh-TW";
+    default: return "en";
+    }
+}
+
+void ProvideLocalServices(World& world, const std::filesystem::path& saveFolder, SystemLanguage language)
+{
+    SetTextLanguage(TypesettingTag(language));
     world.Provide<PreferenceStore>(saveFolder.empty() ? std::make_unique<PreferenceStore>()
                                                       : std::make_unique<PreferenceStore>(saveFolder));
     world.Provide<GameServices>(std::make_unique<LocalGameServices>());
@@ -21,14 +36,14 @@ void ProvideLocalServices(World& world, const std::filesystem::path& saveFolder)
 
 void ProvideSystemServices(World& world, const std::filesystem::path& saveFolder)
 {
-    ProvideLocalServices(world, saveFolder);
+    ProvideLocalServices(world, saveFolder, LanguageOfEnvironment());
     world.Provide<TimeSource>(std::make_unique<SystemTimeSource>());
     world.Provide<Device>(std::make_unique<SystemDevice>());
 }
 
 VirtualServices ProvideVirtualServices(World& world, const VirtualSetup& setup)
 {
-    ProvideLocalServices(world, setup.saveFolder);
+    ProvideLocalServices(world, setup.saveFolder, setup.language);
     return {world.Provide<TimeSource>(std::make_unique<VirtualTimeSource>(setup.now)),
             world.Provide<Device>(std::make_unique<VirtualDevice>(setup.language))};
 }
