@@ -1,0 +1,120 @@
+#include "playtest/script.h"
+
+#include "platform/base/strings.h"
+#include "platform/content/text_form.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/hit_test.h"
+#include "playtest/session.h"
+#include "playtest/values.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace qw {
+namespace {
+
+constexpr size_t kAny = SIZE_MAX;
+constexpr float kDefaultPatience = 600.0f;
+
+// One command line, being run.
+struct Line {
+    Session& session;
+    std::ostream& out;
+    std::vector<std::string> words; ///< After the command's name.
+
+    float Number(size_t index) const { return TextForm<float>::Parse(words[index]); }
+    Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
+    std::string Rest(size_t index) const { return fmt::format("{}", fmt::join(std::span(words).subspan(index), " ")); }
+    bool Holds() const { return Compare(ReadValue(words[0]), words[1], words[2]); }
+    void Require(bool held) const
+    {
+        if (!held)
+            throw std::runtime_error(fmt::format("it is \"{}\"", ReadValue(words[0])));
+    }
+};
+
+void Until(const Line& line)
+{
+    const float patience = line.words.size() > 3 ? line.Number(3) : kDefaultPatience;
+    line.Require(line.session.WaitUntil([&] { return line.Holds(); }, patience));
+}
+
+void Call(const Line& line)
+{
+    if (const std::string result = CallOperation(line.words[0], std::span(line.words).subspan(1)); !result.empty())
+        line.out << result << '\n';
+}
+
+void ListButtons(const Line& line)
+{
+    for (const SceneObject* object : ListTappable())
+        line.out << object->Path() << '\n';
+}
+
+struct Command {
+    std::string_view name;
+    size_t fewestWords, mostWords;
+    void (*run)(const Line& line);
+};
+
+constexpr Command kCommands[] = {
+    {"lobby", 0, 0, [](const Line& line) { line.session.EnterLobby(); }},
+    {"skip-tutorial", 0, 0, [](const Line& line) { line.session.SkipTutorial(); }},
+    {"restart", 0, 0, [](const Line& line) { line.session.Restart(); }},
+    {"wait", 1, 1, [](const Line& line) { line.session.Wait(line.Number(0)); }},
+    {"away", 1, 1, [](const Line& line) { line.session.Away(line.Number(0)); }},
+    {"tap", 1, 1, [](const Line& line) { line.session.Tap(ObjectAt(line.words[0])); }},
+    {"drag", 3, 3, [](const Line& line) { line.session.Drag(ObjectAt(line.words[0]), line.Point(1)); }},
+    {"touch", 3, 3, [](const Line& line) { line.session.Hold(line.Point(0), line.Number(2)); }},
+    {"back", 0, 0, [](const Line& line) { line.session.Back(); }},
+    {"type", 1, kAny, [](const Line& line) { line.session.Type(line.Rest(0)); }},
+    {"print", 1, 1, [](const Line& line) { line.out << ReadValue(line.words[0]) << '\n'; }},
+    {"set", 2, kAny, [](const Line& line) { WriteValue(line.words[0], line.Rest(1)); }},
+    {"expect", 3, 3, [](const Line& line) { line.Require(line.Holds()); }},
+    {"until", 3, 4, Until},
+    {"call", 1, kAny, Call},
+    {"buttons", 0, 0, ListButtons},
+    {"shot", 1, 1, [](const Line& line) { SaveScreenshot(line.words[0]); }},
+};
+
+std::vector<std::string> WordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
+    return words;
+}
+
+void RunCommand(const std::string& name, const Line& line)
+{
+    const Command* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands))
+        throw std::runtime_error("there is no such command");
+    if (line.words.size() < command->fewestWords || line.words.size() > command->mostWords)
+        throw std::runtime_error("wrong number of arguments");
+    command->run(line);
+}
+
+} // namespace
+
+void RunScript(Session& session, std::istream& script, std::string_view scriptName, std::ostream& out)
+{
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const std::vector<std::string> words = WordsOf(text);
+        if (words.empty())
+            continue;
+        try {
+            RunCommand(words.front(), {session, out, {words.begin() + 1, words.end()}});
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", scriptName, number, Trim(text), error.what()));
+        }
+    }
+}
+
+} // namespace qw

@@ -1,0 +1,172 @@
+#include "playtest/session.h"
+
+#include "app/game.h"
+#include "core/data_manager.h"
+#include "platform/content/scene_loader.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/store/preference_store.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/scroll_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qw {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kDragFrames = 8;
+constexpr float kLongestLoad = 30.0f;
+
+Vec2 ToScreen(Vec2 worldPoint) { return (worldPoint - Camera::MainView().min) * kPixelsPerUnit; }
+
+int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Time::kFrame)); }
+
+} // namespace
+
+Session::Session(Options options) : options_(std::move(options))
+{
+    CreateWorld();
+    SceneLoader::Current().Load(kTitleScene);
+}
+
+Session::~Session() = default;
+
+void Session::CreateWorld()
+{
+    world_.reset();
+    world_ = std::make_unique<World>(options_.seed);
+    machine_.emplace(ProvideVirtualServices(*world_, options_.machine));
+    SetUpGame(*world_);
+}
+
+void Session::Quit() { world_->Quit(); }
+
+void Session::Restart()
+{
+    Quit();
+    options_.machine.now = machine_->time.LocalNow();
+    const PreferenceMap saved = PreferenceStore::Current().Values();
+    CreateWorld();
+    if (options_.machine.saveFolder.empty())
+        for (const auto& [key, value] : saved)
+            PreferenceStore::Current().Set(key, value);
+    SceneLoader::Current().Load(kTitleScene);
+}
+
+void Session::SkipTutorial()
+{
+    if (SceneLoader::Current().ActiveSceneIndex() != kTitleScene)
+        throw std::runtime_error("the tutorial can only be skipped before the lobby");
+    SceneLoader::Current().beforeStart = [] { std::ranges::fill(DataManager::Instance().tutorialComplete, true); };
+}
+
+void Session::EnterLobby()
+{
+    if (SceneLoader::Current().ActiveSceneIndex() != kTitleScene)
+        throw std::runtime_error("the title screen has been passed already");
+    if (!WaitUntil([] { return !ListTappable().empty(); }, kLongestLoad))
+        throw std::runtime_error("the title screen never became ready");
+    Tap(*ListTappable().front());
+    if (!WaitUntil([] { return SceneLoader::Current().ActiveSceneIndex() == kMainScene; }, kLongestLoad))
+        throw std::runtime_error("the lobby never opened");
+    RunFrame();
+}
+
+void Session::RunFrame()
+{
+    machine_->time.Advance(1.0 / 60.0);
+    world_->RunFrame(Time::kFrame);
+}
+
+void Session::Wait(float seconds)
+{
+    for (int frames = FramesIn(seconds); frames > 0; --frames)
+        RunFrame();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::Away(double seconds)
+{
+    world_->SetPaused(true);
+    machine_->time.Advance(seconds);
+    world_->SetPaused(false);
+    RunFrame();
+}
+
+Vec2 Session::Reach(SceneObject& object)
+{
+    if (!object.IsActive())
+        throw std::runtime_error(fmt::format("{} is hidden", object.Path()));
+    std::optional<Vec2> point = FindTouchPoint(object);
+    if (ScrollView* list = object.GetInParents<ScrollView>(); !point && list) {
+        const Handle<SceneObject> target = &object;
+        list->ScrollTo(object);
+        RunFrame();
+        point = FindTouchPoint(*target);
+    }
+    if (point)
+        return *point;
+    const SceneObject* cover = TopmostAt(ToScreen(object.WorldRect().Center()));
+    throw std::runtime_error(cover ? fmt::format("{} is covered by {}", object.Path(), cover->Path())
+                                   : fmt::format("{} is out of reach or takes no touches", object.Path()));
+}
+
+void Session::Tap(SceneObject& object)
+{
+    const Vec2 point = Reach(object);
+    Input::Current().Press(kFinger, point);
+    RunFrame();
+    Input::Current().Release(kFinger, point);
+    RunFrame();
+}
+
+void Session::Drag(SceneObject& object, Vec2 toWorldPoint)
+{
+    const Vec2 from = Reach(object);
+    const Vec2 to = ToScreen(toWorldPoint);
+    Input::Current().Press(kFinger, from);
+    RunFrame();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::Current().Move(kFinger, glm::mix(from, to, static_cast<float>(frame) / kDragFrames));
+        RunFrame();
+    }
+    RunFrame();
+    Input::Current().Release(kFinger, to);
+    RunFrame();
+}
+
+void Session::Hold(Vec2 worldPoint, float seconds)
+{
+    const Vec2 point = ToScreen(worldPoint);
+    Input::Current().Press(kFinger, point);
+    RunFrame();
+    Wait(seconds);
+    Input::Current().Release(kFinger, point);
+    RunFrame();
+}
+
+void Session::Back()
+{
+    Input::Current().PressBack();
+    RunFrame();
+}
+
+void Session::Type(std::string_view text)
+{
+    Input::Current().Type(text);
+    RunFrame();
+}
+
+} // namespace qw

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/services/services.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qw {
+
+class SceneObject;
+class World;
+
+/// The whole game on a virtual machine, played by real touches. What cannot be done throws.
+class Session {
+public:
+    struct Options {
+        VirtualSetup machine;
+        uint64_t seed = 1;
+    };
+
+    /// Starts at the title scene.
+    explicit Session(Options options);
+    ~Session();
+
+    /// An orderly quit, after which only `Restart` makes sense.
+    void Quit();
+    /// Quits and starts again on the same save.
+    void Restart();
+
+    /// Makes every lesson count as done when the lobby opens.
+    void SkipTutorial();
+    void EnterLobby();
+
+    void RunFrame();
+    void Wait(float seconds);
+    /// Runs frames until the condition holds, and tells whether it did within `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Pauses, lets the time pass and resumes.
+    void Away(double seconds);
+
+    void Tap(SceneObject& object);
+    void Drag(SceneObject& object, Vec2 toWorldPoint);
+    void Hold(Vec2 worldPoint, float seconds);
+    void Back();
+    void Type(std::string_view text);
+
+    VirtualServices& Machine() { return *machine_; }
+
+private:
+    void CreateWorld();
+    /// Where a finger lands on the object, once any list that holds it has been scrolled there.
+    Vec2 Reach(SceneObject& object);
+
+    Options options_;
+    std::unique_ptr<World> world_;
+    std::optional<VirtualServices> machine_;
+};
+
+} // namespace qw
