@@ -12,7 +12,7 @@ namespace qw {
 
 void SetUpGame(World& world)
 {
-    [[maybe_unused]] ContentLibrary& library = world.Use<ContentLibrary>();
+    ContentLibrary& library = world.Use<ContentLibrary>();
 #define QW_TYPE(Name) library.AddType(ComponentType##Name());
 #include "app/component_types.def"
 #undef QW_TYPE

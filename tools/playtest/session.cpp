@@ -20,9 +20,15 @@ constexpr int kFinger = 0;
 constexpr int kDragFrames = 8;
 constexpr float kLongestLoad = 30.0f;
 
-Vec2 ToScreen(Vec2 worldPoint) { return (worldPoint - Camera::MainView().min) * kPixelsPerUnit; }
+Vec2 ToScreen(Vec2 worldPoint)
+{
+    return (worldPoint - Camera::MainView().min) * kPixelsPerUnit;
+}
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Time::kFrame)); }
+int FramesIn(float seconds)
+{
+    return static_cast<int>(std::lround(seconds / Time::kFrame));
+}
 
 } // namespace
 
@@ -42,7 +48,10 @@ void Session::CreateWorld()
     SetUpGame(*world_);
 }
 
-void Session::Quit() { world_->Quit(); }
+void Session::Quit()
+{
+    world_->Quit();
+}
 
 void Session::Restart()
 {

@@ -16,7 +16,10 @@
 namespace qw {
 namespace {
 
-[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
+[[noreturn]] void Fail(const std::string& why)
+{
+    throw std::runtime_error(why);
+}
 
 template <class Visit>
 void ForEachBelow(const SceneObject& top, const Visit& visit)
@@ -57,7 +60,8 @@ Component& ComponentNamed(std::string_view typeName)
 
     Component* best = nullptr;
     ForEachBelow(root, [&](const SceneObject& object) {
-        if (Component* match = ComponentOfType(object, typeName); match && (!best || best->IsActive() < match->IsActive()))
+        if (Component* match = ComponentOfType(object, typeName);
+            match && (!best || best->IsActive() < match->IsActive()))
             best = match;
     });
     if (!best)
@@ -106,7 +110,7 @@ std::string ReadText(std::string_view path)
     const Text* text = ObjectAt(path).GetInChildren<Text>();
     if (!text)
         Fail(fmt::format("{} has no text", path));
-    return text->Shown();
+    return std::string(text->Shown());
 }
 
 } // namespace

@@ -30,6 +30,8 @@ void Activate(Blueprint& scene)
     const std::vector<SceneObject*> tops(all.begin() + kept, all.end());
 
     tree.Activate(tops);
+    if (const auto prepare = std::exchange(SceneLoader::Current().beforeStart, nullptr))
+        prepare();
     tree.StartNewComponents();
     for (SceneObject* top : tops)
         tree.Broadcast(*top, [](Component& component) { component.OnApplicationPause(false); });

@@ -3,6 +3,8 @@
 #include "platform/content/markup.h"
 #include "platform/scene/world.h"
 
+#include <functional>
+
 namespace qw {
 
 class Blueprint;
@@ -28,6 +30,9 @@ public:
 
     /// The scene files, by scene index.
     std::vector<std::string> scenes;
+
+    /// If set, runs once: between the creation hooks and the start hooks of the next scene.
+    std::function<void()> beforeStart;
 
     // These two load at once, and so are for use between frames.
     void Load(int sceneIndex);

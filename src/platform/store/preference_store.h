@@ -29,6 +29,7 @@ public:
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     const PreferenceValue* Find(std::string_view key) const;
+    const PreferenceMap& Values() const { return values_; }
 
     // The fallback answers for a key that holds nothing, or a value of another type.
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
