@@ -1,6 +1,5 @@
-#include "platform/render/screen.h"
-
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/text/text_layout.h"
 #include "support/test_art.h"
 
