@@ -14,14 +14,16 @@ constexpr float kMinThumbLength = 64.0f;
 
 QW_DESCRIBE(Scrollbar)
 {
-    QW_FIELDS(view, track, thumb);
+    QW_FIELDS(track, thumb);
 }
+
+void Scrollbar::Validate() const { Expect(Object().GetInParents<ScrollView>(), "a ScrollView above the scrollbar"); }
 
 float Scrollbar::ThumbLength() const
 {
     const int axis = Axis();
     const float length = Object().Size()[axis];
-    const float share = Clamp01(view->ViewportSize()[axis] / view->content->Size()[axis]);
+    const float share = Clamp01(View().ViewportSize()[axis] / View().content->Size()[axis]);
     return std::min(std::max(length * share, kMinThumbLength), length);
 }
 
@@ -33,22 +35,22 @@ void Scrollbar::OnDrag(const Pointer& pointer)
     const int axis = Axis();
     const Rect rect = Object().LocalRect();
     const float along = axis == 0 ? point->x - rect.min.x : rect.max.y - point->y;
-    Vec2 offset = view->Offset();
-    offset[axis] = Clamp01((along - ThumbLength() * 0.5f) / Play()) * view->MaxOffset()[axis];
-    view->SetOffset(offset);
+    Vec2 offset = View().Offset();
+    offset[axis] = Clamp01((along - ThumbLength() * 0.5f) / Play()) * View().MaxOffset()[axis];
+    View().SetOffset(offset);
 }
 
 void Scrollbar::Draw(DrawList& list, const Look& look) const
 {
     const int axis = Axis();
-    const float range = view->MaxOffset()[axis];
+    const float range = View().MaxOffset()[axis];
     if (range <= 0.0f)
         return;
     const Affine toWorld = look.ToWorld(Object());
     Rect rect = Object().LocalRect();
     list.AddSliced(track, toWorld, rect, 1.0f, {look.tint});
 
-    const float progress = Clamp01(view->Offset()[axis] / range);
+    const float progress = Clamp01(View().Offset()[axis] / range);
     rect.min[axis] += Play() * (axis == 0 ? progress : 1.0f - progress);
     rect.max[axis] = rect.min[axis] + ThumbLength();
     list.AddSliced(thumb, toWorld, rect, 1.0f, {look.tint});

@@ -5,19 +5,20 @@
 
 namespace qw {
 
-/// Shows which part of a scroll view's content is in sight, and moves it when dragged. It lies along the longer side of
+/// Shows which part of the content of the scroll view above it is in sight, and moves it when dragged. It lies along the longer side of
 /// its object, and is not seen while all the content fits.
 class Scrollbar : public Touchable {
     QW_COMPONENT(Scrollbar, Touchable)
 
-    Handle<ScrollView> view;
     Sprite track, thumb;
 
+    void Validate() const override;
     bool TakesDrag(Vec2 travel) const override { return std::abs(travel[Axis()]) > kDragThreshold; }
     void OnDrag(const Pointer& pointer) override;
     void Draw(DrawList& list, const Look& look) const override;
 
 private:
+    ScrollView& View() const { return *Object().GetInParents<ScrollView>(); }
     int Axis() const { return Object().Size().x > Object().Size().y ? 0 : 1; }
     float ThumbLength() const;
     /// The length of track that the thumb leaves free.
