@@ -17,7 +17,10 @@ QW_DESCRIBE(Scrollbar)
     QW_FIELDS(track, thumb);
 }
 
-void Scrollbar::Validate() const { Expect(Object().GetInParents<ScrollView>(), "a ScrollView above the scrollbar"); }
+void Scrollbar::Validate() const
+{
+    Expect(Object().GetInParents<ScrollView>(), "a ScrollView above the scrollbar");
+}
 
 float Scrollbar::ThumbLength() const
 {

@@ -5,8 +5,8 @@
 
 namespace qw {
 
-/// Shows which part of the content of the scroll view above it is in sight, and moves it when dragged. It lies along the longer side of
-/// its object, and is not seen while all the content fits.
+/// Shows which part of the content of the scroll view above it is in sight, and moves it when dragged. It lies along
+/// the longer side of its object, and is not seen while all the content fits.
 class Scrollbar : public Touchable {
     QW_COMPONENT(Scrollbar, Touchable)
 

@@ -131,10 +131,10 @@ TEST_F(CanvasTest, TheKitShowsEveryScriptWrappedAndWhole)
         </Panel>
     </FullScreen>
     <Popup name="Popup" title="Tägliche Belohnungen" onClose="Rewards.ScrollToStart" active="false">
-        <Well pos="0 24" size="860 400"><ScrollGrid name="Rewards" anchor="fill" size="-8" spacing="6"><Edit name="Content">
+        <Well pos="0 44" size="860 380"><ScrollGrid name="Rewards" anchor="fill" size="-8" spacing="6"><Edit name="Content">
             <Repeat count="20"><Image name="Card" sprite="cards/item-{i % 6}"><Icon size="110" sprite="items/gold"/></Image></Repeat>
         </Edit></ScrollGrid></Well>
-        <PushButton anchor="bottom" pos="0 84" text="Claim"/>
+        <PushButton anchor="bottom" pos="0 104" text="Claim"/>
     </Popup>)");
     Tap(At("Field"));
     for (const Text* paragraph : RequireObject("Scripts").GetAllInChildren<Text>()) {
