@@ -116,7 +116,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
         const Vec2 position = Position();
         const float rotation = Rotation();
         const Vec2 scale = WorldScale();
+        const Vec2 size = Size();
         SceneTree::Link(*this, target);
+        SetSize(size);
         if (const Vec2 outer = target.WorldScale(); outer.x != 0.0f && outer.y != 0.0f)
             local_.scale = scale / outer;
         SetRotation(rotation);

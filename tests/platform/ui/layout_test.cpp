@@ -26,6 +26,17 @@ TEST_F(LayoutTest, NestedLayoutsFitTheirShownChildrenInOneFrame)
     EXPECT_EQ(At("C"), Vec2(960, 580));
 }
 
+TEST_F(LayoutTest, AStretchedWidgetKeepsItsRectangleUnderAnotherParent)
+{
+    Show(R"(<Panel name="Panel" pos="200 100"><PushButton name="Go" anchor="fill-bottom" size="-100 110"/></Panel>)");
+    SceneObject& button = RequireObject("Go");
+    for (const char* parent : {"Canvas", "Panel"}) {
+        button.SetParent(&RequireObject(parent));
+        EXPECT_EQ(button.Size(), Vec2(700, 110)) << parent;
+        EXPECT_EQ(At("Go"), Vec2(1160, 340)) << parent;
+    }
+}
+
 class ScrollTest : public InterfaceTest {
 protected:
     /// 50 rows of four cards, 100 px each, of which four rows show.
