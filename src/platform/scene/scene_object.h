@@ -74,6 +74,8 @@ public:
     /// The delayed calls and tweens of a pooled object and of its children end when it is deactivated.
     void MarkPooled() { pooled_ = true; }
     bool IsPooled() const { return pooled_ || (parent_ && parent_->IsPooled()); }
+    /// The nearest object, from this one upwards, that was marked as pooled; none if there is none.
+    SceneObject* PooledRoot() { return pooled_ ? this : parent_ ? parent_->PooledRoot() : nullptr; }
 
     // Tree
 
