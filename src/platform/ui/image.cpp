@@ -57,6 +57,12 @@ void Image::SetNativeSize()
         Object().SetSize(sprite.Size());
 }
 
+void Image::ShowAtNativeSize(Sprite shown)
+{
+    sprite = shown;
+    SetNativeSize();
+}
+
 void Image::OnCreate()
 {
     const Placement& local = Object().Local();

@@ -28,6 +28,7 @@ class Image : public Graphic {
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
     /// Gives the object the size of the sprite.
     void SetNativeSize();
+    void ShowAtNativeSize(Sprite shown);
 
     void OnCreate() override;
     void Draw(DrawList& list, const Look& look) const override;
