@@ -2,6 +2,7 @@
 
 #include "platform/content/content_library.h"
 #include "platform/content/scene_loader.h"
+#include "tables/csv_reader.h"
 
 namespace qw {
 
@@ -17,6 +18,7 @@ void SetUpGame(World& world)
 #include "app/component_types.def"
 #undef QW_TYPE
 
+    world.Provide<Translator>(std::make_unique<TableTranslator>());
     world.Use<SceneLoader>().scenes = {"scenes/title.xml", "scenes/main.xml"};
 }
 

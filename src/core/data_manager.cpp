@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
 #include "platform/services/device.h"
+#include "tables/csv_reader.h"
 
 namespace qw {
 namespace {
@@ -62,6 +63,7 @@ void DataManager::OnCreate()
 {
     Log::EnableDiagnostics(false);
     Device::Current().KeepScreenAwake();
+    CSVReader::Read(csvFileName);
     Device::Current().targetFrameRate = kFrameRate;
     if (BecomeInstance(instance, *this))
         firstRun_ = Record();

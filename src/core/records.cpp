@@ -32,14 +32,6 @@ QW_DESCRIBE_RECORD(CurrentRuneInfo)
               connectedArrowDataIndex);
 }
 
-QW_DESCRIBE_RECORD(EnemySpawnInfo)
-{
-    QW_FIELDS(enemyName, enemySpawnProbability);
-}
-
-QW_DESCRIBE_RECORD(StageRewardInfo)
-{
-    QW_FIELDS(rewardType, rewardItemID, rewardItemAmount, rewardArrowID, rune);
-}
+// EnemySpawnInfo and StageRewardInfo are described beside the stage tables, with their brief forms.
 
 } // namespace qw

@@ -8,6 +8,7 @@
 #include "platform/content/describe.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/stored_text.h"
+#include "tables/arrow_info_manager.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ void SaveManager::OnCreate()
 {
     if (!BecomeInstance(instance, *this))
         return;
-    Expect(static_cast<bool>(DataManager::instance), "a DataManager before the SaveManager");
+    Expect(ArrowInfoManager::instance && DataManager::instance, "the tables and the record before the SaveManager");
     if (load)
         LoadData();
     StartRoutine(AutoSave());
@@ -101,7 +102,9 @@ void SaveManager::LoadData()
 void SaveManager::Adopt(PlayerRecord loaded, std::vector<std::string> problems)
 {
     DataManager& data = DataManager::Instance();
-    if (RepairRecord(loaded, data.FirstRun()))
+    bool outOfRange = RepairRecord(loaded, data.FirstRun());
+    outOfRange |= ArrowInfoManager::instance->ClampLevels(loaded.currentArrowInfo);
+    if (outOfRange)
         problems.emplace_back("values out of range");
     data.Record() = std::move(loaded);
     if (problems.empty())

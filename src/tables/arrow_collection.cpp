@@ -46,8 +46,9 @@ void ArrowInfoManager::RemoveArrow(int dataIndex)
 
 void ArrowInfoManager::SortingCurrentArrowInfoData()
 {
-    std::ranges::stable_sort(DataManager::Instance().currentArrowInfo,
-                             [](const auto& a, const auto& b) { return CompareCurrentArrowInfoDataWithTier(a, b) < 0; });
+    std::ranges::stable_sort(DataManager::Instance().currentArrowInfo, [](const auto& a, const auto& b) {
+        return CompareCurrentArrowInfoDataWithTier(a, b) < 0;
+    });
     ResetArrowEquippedPositionIndex();
     ResetEquippedRuneIndex();
 }
@@ -72,11 +73,13 @@ void ArrowInfoManager::ResetEquippedRuneIndex()
                 data.currentRuneInfo[socket].connectedArrowDataIndex = arrow;
 }
 
-void ArrowInfoManager::ClampOwnedArrows() const
+bool ArrowInfoManager::ClampLevels(std::span<CurrentArrowInfo> arrows) const
 {
-    for (CurrentArrowInfo& arrow : DataManager::Instance().currentArrowInfo) {
+    bool changed = false;
+    for (CurrentArrowInfo& arrow : arrows) {
         if (!arrow.haveArrow)
             continue;
+        const CurrentArrowInfo loaded = arrow;
         arrow.currentLevel = std::min(arrow.currentLevel, arrowExpInfo[arrow.currentTier].arrowMaxLevel);
         for (int type = 0; type < kPerkTypeCount; ++type) {
             const int gifted = ReturnPerkLevelUpCountBySuperLevelBonus(type, arrow.currentSuperLevel);
@@ -84,12 +87,16 @@ void ArrowInfoManager::ClampOwnedArrows() const
             for (Perk* perk : {&arrow.currentArrowPerk, &arrow.currentSuperPerk})
                 perk->perkLevel[type] = std::clamp(perk->perkLevel[type], gifted, highest);
         }
+        changed |= arrow != loaded;
     }
+    return changed;
 }
 
 int ArrowInfoManager::CompareCurrentArrowInfoDataWithTier(const CurrentArrowInfo& c1, const CurrentArrowInfo& c2)
 {
-    const auto rank = [](const CurrentArrowInfo& arrow) { return std::tuple(arrow.currentTier, arrow.currentLevel, arrow.currentArrowID); };
+    const auto rank = [](const CurrentArrowInfo& arrow) {
+        return std::tuple(arrow.currentTier, arrow.currentLevel, arrow.currentArrowID);
+    };
     return (rank(c1) < rank(c2)) - (rank(c2) < rank(c1));
 }
 

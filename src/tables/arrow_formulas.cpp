@@ -27,7 +27,10 @@ struct PerkLevelGift {
 constexpr PerkLevelGift kPerkLevelGifts[] = {{2, PerkType::Basic},  {6, PerkType::Basic},   {8, PerkType::Unique},
                                              {10, PerkType::Basic}, {10, PerkType::Unique}, {10, PerkType::Ultimate}};
 
-CurrentArrowInfo& Owned(int dataIndex) { return DataManager::Instance().currentArrowInfo[dataIndex]; }
+CurrentArrowInfo& Owned(int dataIndex)
+{
+    return DataManager::Instance().currentArrowInfo[dataIndex];
+}
 
 void RaisePerks(CurrentArrowInfo& arrow, int perkType, int levels)
 {
@@ -37,7 +40,10 @@ void RaisePerks(CurrentArrowInfo& arrow, int perkType, int levels)
 
 } // namespace
 
-const ArrowInfo& ArrowInfoManager::InfoOfOwned(int dataIndex) const { return arrowInfo[Owned(dataIndex).currentArrowID]; }
+const ArrowInfo& ArrowInfoManager::InfoOfOwned(int dataIndex) const
+{
+    return arrowInfo[Owned(dataIndex).currentArrowID];
+}
 
 float ArrowInfoManager::ArrowNeedExpAmount(int currentLevel, int currentTier) const
 {
@@ -90,7 +96,8 @@ float ArrowInfoManager::ReturnArrowFinalAttackDamage(int dataIndex) const
     return ReturnArrowFinalAttackDamage(dataIndex, 0.0f, 0.0f);
 }
 
-float ArrowInfoManager::ReturnArrowFinalAttackDamage(int dataIndex, float optionPlusDamage, float optionMultipleDamage) const
+float ArrowInfoManager::ReturnArrowFinalAttackDamage(int dataIndex, float optionPlusDamage,
+                                                     float optionMultipleDamage) const
 {
     const CurrentArrowInfo& arrow = Owned(dataIndex);
     const ArrowInfo& info = InfoOfOwned(dataIndex);

@@ -9,18 +9,21 @@ namespace {
 // The tier from which an arrow has a perk of its own, by perk type. Evolution announces the new perk by these.
 constexpr std::array kOwnPerkFromTier{0, 2, 4};
 
-constexpr std::array kPercentageSkills{SkillId::Spikes, SkillId::Rocket, SkillId::IceWall, SkillId::Nuke, SkillId::BlackHole};
+constexpr std::array kPercentageSkills{SkillId::Spikes, SkillId::Rocket, SkillId::IceWall, SkillId::Nuke,
+                                       SkillId::BlackHole};
 
 } // namespace
 
 QW_DESCRIBE_RECORD(ArrowInfo)
 {
-    QW_FIELDS(arrowID, category, sprite, title, explanation, basicDamage, basicAttackRate, basicCriticalRate, basicCriticalDamage, skillID, arrowElementalAttribute, arrowPerk, superPerk, basicTier);
+    QW_FIELDS(arrowID, category, sprite, title, explanation, basicDamage, basicAttackRate, basicCriticalRate,
+              basicCriticalDamage, skillID, arrowElementalAttribute, arrowPerk, superPerk, basicTier);
 }
 
 QW_DESCRIBE_RECORD(SkillInfo)
 {
-    QW_FIELDS(desc, skillID, sprite, title, explanation, upgradeStr, damageRatio, percentage, basicAbilityAmount, addAbilityAmount, coolTime);
+    QW_FIELDS(desc, skillID, sprite, title, explanation, upgradeStr, damageRatio, percentage, basicAbilityAmount,
+              addAbilityAmount, coolTime);
 }
 
 void ArrowInfo::Validate(int id) const

@@ -26,14 +26,16 @@ void ValidateCosts(const ArrowInfoManager& tables)
 {
     ValidateRows("arrowExpInfo", tables.arrowExpInfo, [](const auto& row, int) {
         Expect(row.basicArrowNeedExp > 0 && row.arrowExpMultiplier >= 1, "a need above 0 that never shrinks");
-        Expect(row.arrowMaxLevel > 0 && row.givingExpAmount > 0 && row.needGoldAmount > 0, "a top level, a worth and a price above 0");
+        Expect(row.arrowMaxLevel > 0 && row.givingExpAmount > 0 && row.needGoldAmount > 0,
+               "a top level, a worth and a price above 0");
     });
     ValidateRows("arrowEvolutionInfo", tables.arrowEvolutionInfo, [](const auto& row, int) {
         Expect(row.needArrowAmount > 0 && row.needArrowAmount <= kMostEvolutionArrows && row.needGoldAmount > 0,
                "one to six arrows and a price above 0");
     });
     ValidateRows("arrowPerkBookInfo", tables.arrowPerkBookInfo, [](const auto& row, int) {
-        Expect(row.needBookCount.size() == row.needGoldAmount.size() && AllAboveZero(row.needBookCount) && AllAboveZero(row.needGoldAmount),
+        Expect(row.needBookCount.size() == row.needGoldAmount.size() && AllAboveZero(row.needBookCount) &&
+                   AllAboveZero(row.needGoldAmount),
                "books and a price above 0 for each level");
     });
     Expect(tables.arrowSkillMaterialInfo.size() == kMaxSkillLevel, "a row of materials for each skill level");
@@ -47,28 +49,56 @@ void ValidateCosts(const ArrowInfoManager& tables)
 
 } // namespace
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowExpInfo) { QW_FIELDS(basicArrowNeedExp, arrowExpMultiplier, arrowMaxLevel, givingExpAmount, needGoldAmount); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowExpInfo)
+{
+    QW_FIELDS(basicArrowNeedExp, arrowExpMultiplier, arrowMaxLevel, givingExpAmount, needGoldAmount);
+}
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowRuneEquipableByTier) { QW_FIELDS(runeEquipable); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowRuneEquipableByTier)
+{
+    QW_FIELDS(runeEquipable);
+}
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowEvolutionInfo) { QW_FIELDS(needArrowAmount, needGoldAmount); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowEvolutionInfo)
+{
+    QW_FIELDS(needArrowAmount, needGoldAmount);
+}
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowPerkBookInfo) { QW_FIELDS(needBookCount, needGoldAmount); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowPerkBookInfo)
+{
+    QW_FIELDS(needBookCount, needGoldAmount);
+}
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowSkillMaterialInfo) { QW_FIELDS(needMaterialCount, needGoldAmount); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowSkillMaterialInfo)
+{
+    QW_FIELDS(needMaterialCount, needGoldAmount);
+}
 
-QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowSuperLevelUpgradeInfo) { QW_FIELDS(needArrowTier, needGoldAmount); }
+QW_DESCRIBE_RECORD(ArrowInfoManager::ArrowSuperLevelUpgradeInfo)
+{
+    QW_FIELDS(needArrowTier, needGoldAmount);
+}
 
 QW_DESCRIBE(ArrowInfoManager)
 {
     QW_STATE(arrowNextTierIndexDifference);
-    QW_FIELDS(arrowDamageLevelMultiplier, arrowDamageTierMultiplier, arrowAttackRateLevelMultiplier, arrowAttackRateTierMultiplier, arrowCriticalRateLevelMultiplier, arrowCriticalRateTierMultiplier, arrowInfo, skillInfo, arrowExpInfo, arrowRuneEquipableByTier, arrowEvolutionInfo, arrowPerkBookInfo, arrowSkillMaterialInfo, arrowSuperLevelUpgradeInfo, superLevelAbilityIncreaseAmount);
-    QW_OPERATIONS(ArrowNeedExpAmount, ReturnArrowAttackDamage, ReturnArrowAttackRate, ReturnArrowCriticalRate, ReturnSumOfArrowBasicDamageMultiplier, ReturnSumOfArrowBasicAttackRateMultiplier, ReturnSumOfArrowBasicCriticalRateMultiplier, ReturnFinalSkillAbilityAmount, ReturnArrowFinalAttackRate, ReturnArrowFinalCriticalRate, ReturnArrowFinalCriticalDamage, ReturnTierAndLevelPowerWeight, CalculateRunePower);
-    QW_OPERATIONS(ReturnFinalSuperLevelIncreaseAbilityAmount, SetUnlockSuperLevelPerk, AddPerkLevelBySuperLevel, InitPerkLevelBySuperLevel, ReturnPerkLevelUpCountBySuperLevelBonus);
-    QW_OPERATIONS(AddNewArrow, RemoveArrow, SortingCurrentArrowInfoData, ResetArrowEquippedPositionIndex, ResetEquippedRuneIndex);
+    QW_FIELDS(arrowDamageLevelMultiplier, arrowDamageTierMultiplier, arrowAttackRateLevelMultiplier,
+              arrowAttackRateTierMultiplier, arrowCriticalRateLevelMultiplier, arrowCriticalRateTierMultiplier,
+              arrowInfo, skillInfo, arrowExpInfo, arrowRuneEquipableByTier, arrowEvolutionInfo, arrowPerkBookInfo,
+              arrowSkillMaterialInfo, arrowSuperLevelUpgradeInfo, superLevelAbilityIncreaseAmount);
+    QW_OPERATIONS(ArrowNeedExpAmount, ReturnArrowAttackDamage, ReturnArrowAttackRate, ReturnArrowCriticalRate,
+                  ReturnSumOfArrowBasicDamageMultiplier, ReturnSumOfArrowBasicAttackRateMultiplier,
+                  ReturnSumOfArrowBasicCriticalRateMultiplier, ReturnFinalSkillAbilityAmount,
+                  ReturnArrowFinalAttackRate, ReturnArrowFinalCriticalRate, ReturnArrowFinalCriticalDamage,
+                  ReturnTierAndLevelPowerWeight, CalculateRunePower);
+    QW_OPERATIONS(ReturnFinalSuperLevelIncreaseAbilityAmount, SetUnlockSuperLevelPerk, AddPerkLevelBySuperLevel,
+                  InitPerkLevelBySuperLevel, ReturnPerkLevelUpCountBySuperLevelBonus);
+    QW_OPERATIONS(AddNewArrow, RemoveArrow, SortingCurrentArrowInfoData, ResetArrowEquippedPositionIndex,
+                  ResetEquippedRuneIndex);
 
     using OfOwnedArrow = float (Self::*)(int) const;
-    AddOperation<Self, static_cast<OfOwnedArrow>(&Self::ReturnArrowFinalAttackDamage)>(type, "ReturnArrowFinalAttackDamage");
+    AddOperation<Self, static_cast<OfOwnedArrow>(&Self::ReturnArrowFinalAttackDamage)>(type,
+                                                                                       "ReturnArrowFinalAttackDamage");
     AddOperation<Self, static_cast<OfOwnedArrow>(&Self::ReturnArrowFinalPower)>(type, "ReturnArrowFinalPower");
 }
 

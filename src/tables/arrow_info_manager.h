@@ -4,6 +4,8 @@
 #include "platform/scene/component.h"
 #include "tables/arrow_info.h"
 
+#include <span>
+
 namespace qw {
 
 /// Holds the arrow and skill tables with their upgrade costs, turns an arrow into numbers, and keeps the player's
@@ -137,8 +139,8 @@ class ArrowInfoManager : public Component {
     static void ResetArrowEquippedPositionIndex();
     /// Points the runestones at the arrows whose sockets name them.
     static void ResetEquippedRuneIndex();
-    /// Brings the levels of loaded arrows within the tables that they index.
-    void ClampOwnedArrows() const;
+    /// Brings the levels of loaded arrows within the tables that they index, and returns whether any lay outside.
+    bool ClampLevels(std::span<CurrentArrowInfo> arrows) const;
     /// Negative if `c1` comes first: by tier, level and id, the highest first.
     static int CompareCurrentArrowInfoDataWithTier(const CurrentArrowInfo& c1, const CurrentArrowInfo& c2);
 };

@@ -47,7 +47,10 @@ CSVReader::Language CSVReader::LanguageFor(SystemLanguage system)
     return Language::English;
 }
 
-const std::string* CSVReader::Find(std::string_view key) { return table.Find(key, language); }
+const std::string* CSVReader::Find(std::string_view key)
+{
+    return table.Find(key, language);
+}
 
 std::string CSVReader::Fill(std::string_view key, std::initializer_list<std::string> values)
 {
@@ -55,7 +58,10 @@ std::string CSVReader::Fill(std::string_view key, std::initializer_list<std::str
     return text ? TranslationTable::Substitute(*text, values) : std::string();
 }
 
-std::string CSVReader::TextOf(float value) { return TranslationTable::FloatText(value); }
+std::string CSVReader::TextOf(float value)
+{
+    return TranslationTable::FloatText(value);
+}
 
 const std::string* TableTranslator::Find(std::string_view key) const
 {

@@ -30,8 +30,7 @@ public:
 
     /// Empty for an unknown key. The values, which are numbers or texts, take the places of "&", "^" and "@".
     template <class... Values>
-        requires(sizeof...(Values) <= 3)
-    static std::string GetLocalizedValue(std::string_view key, const Values&... values)
+    requires(sizeof...(Values) <= 3) static std::string GetLocalizedValue(std::string_view key, const Values&... values)
     {
         return Fill(key, {TextOf(values)...});
     }

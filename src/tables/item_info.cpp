@@ -5,7 +5,10 @@
 
 namespace qw {
 
-QW_DESCRIBE_RECORD(ItemInfo) { QW_FIELDS(desc, itemID, sprite, titleID, descID, depotStored); }
+QW_DESCRIBE_RECORD(ItemInfo)
+{
+    QW_FIELDS(desc, itemID, sprite, titleID, descID, depotStored);
+}
 
 void ValidateItemCatalogue(std::span<const ItemInfo> items)
 {

@@ -9,10 +9,14 @@ namespace qw {
 
 QW_DESCRIBE_RECORD(PerkInfo)
 {
-    QW_FIELDS(desc, perkType, perkID, defaultSprite, runeSprite, title, explanation, percentage, basicAbilityAmount, addAbilityAmount);
+    QW_FIELDS(desc, perkType, perkID, defaultSprite, runeSprite, title, explanation, percentage, basicAbilityAmount,
+              addAbilityAmount);
 }
 
-QW_DESCRIBE_RECORD(PerkInfoManager::PerkInfoSet) { QW_FIELDS(perkInfo); }
+QW_DESCRIBE_RECORD(PerkInfoManager::PerkInfoSet)
+{
+    QW_FIELDS(perkInfo);
+}
 
 QW_DESCRIBE(PerkInfoManager)
 {
@@ -26,7 +30,8 @@ void PerkInfoManager::Validate() const
     ValidateRows("perkInfoSet", perkInfoSet, [](const PerkInfoSet& set, int type) {
         ValidateRows("perkInfo", set.perkInfo, [type](const PerkInfo& perk, int id) {
             Expect(perk.perkType == type && perk.perkID == id, "the type and id of its place in the table");
-            Expect(perk.defaultSprite && perk.runeSprite && perk.title && perk.explanation, "two sprites, a title and an explanation");
+            Expect(perk.defaultSprite && perk.runeSprite && perk.title && perk.explanation,
+                   "two sprites, a title and an explanation");
         });
     });
 }
@@ -35,7 +40,8 @@ float PerkInfoManager::ReturnFinalPerkAbilityAmount(int perkType, int perkID, in
 {
     const PerkInfo& perk = Info(perkType, perkID);
     const float unit = perk.percentage && !forText ? 0.01f : 1.0f;
-    return unit * (perk.basicAbilityAmount + perk.addAbilityAmount * perkLevel) * StageInfoManager::instance->perkAbilityBalanceRatio;
+    return unit * (perk.basicAbilityAmount + perk.addAbilityAmount * perkLevel) *
+           StageInfoManager::instance->perkAbilityBalanceRatio;
 }
 
 Perk PerkInfoManager::ReturnMergedRunePerkInfo(int currentArrowInfoDataIndex)
@@ -55,9 +61,12 @@ Perk PerkInfoManager::ReturnMergedRunePerkInfo(int currentArrowInfoDataIndex)
     return merged;
 }
 
-int PerkInfoManager::ReturnArrowSumOfPerkLevel(const Perk& arrowPerk, const Perk& superPerk, const Perk& runePerk, int perkType, int perkID)
+int PerkInfoManager::ReturnArrowSumOfPerkLevel(const Perk& arrowPerk, const Perk& superPerk, const Perk& runePerk,
+                                               int perkType, int perkID)
 {
-    const auto levelIn = [&](const Perk& perk) { return perk.perkID[perkType] == perkID ? perk.perkLevel[perkType] : 0; };
+    const auto levelIn = [&](const Perk& perk) {
+        return perk.perkID[perkType] == perkID ? perk.perkLevel[perkType] : 0;
+    };
     return levelIn(arrowPerk) + levelIn(superPerk) + levelIn(runePerk);
 }
 

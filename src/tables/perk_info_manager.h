@@ -35,8 +35,8 @@ class PerkInfoManager : public Component {
     /// The perks of the runestones in an owned arrow's sockets, gathered into one.
     static Perk ReturnMergedRunePerkInfo(int currentArrowInfoDataIndex);
     /// The levels that the three hold of one perk.
-    static int ReturnArrowSumOfPerkLevel(const Perk& arrowPerk, const Perk& superPerk, const Perk& runePerk, int perkType,
-                                         int perkID);
+    static int ReturnArrowSumOfPerkLevel(const Perk& arrowPerk, const Perk& superPerk, const Perk& runePerk,
+                                         int perkType, int perkID);
 };
 
 } // namespace qw

@@ -17,16 +17,27 @@ void ValidateRange(const RunestoneInfoManager::OptionValue& option, int)
 
 } // namespace
 
-QW_DESCRIBE_RECORD(RunestoneInfoManager::OptionValue) { QW_FIELDS(desc, key, percentage, min, max); }
+QW_DESCRIBE_RECORD(RunestoneInfoManager::OptionValue)
+{
+    QW_FIELDS(desc, key, percentage, min, max);
+}
 
-QW_DESCRIBE_RECORD(RunestoneInfoManager::RuneUpgradePriceInfo) { QW_FIELDS(upgradeTierPrice); }
+QW_DESCRIBE_RECORD(RunestoneInfoManager::RuneUpgradePriceInfo)
+{
+    QW_FIELDS(upgradeTierPrice);
+}
 
-QW_DESCRIBE_RECORD(RunestoneInfoManager::RuneTransformPriceInfo) { QW_FIELDS(transformScrollPrice, transformTierPrice, undoRubyPrice); }
+QW_DESCRIBE_RECORD(RunestoneInfoManager::RuneTransformPriceInfo)
+{
+    QW_FIELDS(transformScrollPrice, transformTierPrice, undoRubyPrice);
+}
 
 QW_DESCRIBE(RunestoneInfoManager)
 {
-    QW_FIELDS(mulByTierBasicDamage, basicDamageValue, mulByTierOption, optionValue, runeUpgradePriceInfo, runeTransformPriceInfo);
-    QW_OPERATIONS(ReturnRunestoneBasicDamageAmount, ReturnRunestoneOptionAbilityAmount, AddNewRunestone, CopyNewRuneToSpecificDataIndex, RemoveRune, SortingCurrentRuneInfoData, ResetEquippedRuneIndex);
+    QW_FIELDS(mulByTierBasicDamage, basicDamageValue, mulByTierOption, optionValue, runeUpgradePriceInfo,
+              runeTransformPriceInfo);
+    QW_OPERATIONS(ReturnRunestoneBasicDamageAmount, ReturnRunestoneOptionAbilityAmount, AddNewRunestone,
+                  CopyNewRuneToSpecificDataIndex, RemoveRune, SortingCurrentRuneInfoData, ResetEquippedRuneIndex);
 }
 
 void RunestoneInfoManager::Validate() const
@@ -34,9 +45,12 @@ void RunestoneInfoManager::Validate() const
     Expect(AllAboveZero(mulByTierBasicDamage) && AllAboveZero(mulByTierOption), "tier multipliers above 0");
     ValidateRows("basicDamageValue", std::span(&basicDamageValue, 1), ValidateRange);
     ValidateRows("optionValue", optionValue, ValidateRange);
-    ValidateRows("runeUpgradePriceInfo", runeUpgradePriceInfo, [](const auto& row, int) { Expect(AllAboveZero(row.upgradeTierPrice), "prices above 0"); });
+    ValidateRows("runeUpgradePriceInfo", runeUpgradePriceInfo,
+                 [](const auto& row, int) { Expect(AllAboveZero(row.upgradeTierPrice), "prices above 0"); });
     ValidateRows("runeTransformPriceInfo", runeTransformPriceInfo, [](const auto& row, int) {
-        Expect(AllAboveZero(row.transformScrollPrice) && AllAboveZero(row.transformTierPrice) && AllAboveZero(row.undoRubyPrice), "prices above 0");
+        Expect(AllAboveZero(row.transformScrollPrice) && AllAboveZero(row.transformTierPrice) &&
+                   AllAboveZero(row.undoRubyPrice),
+               "prices above 0");
     });
 }
 

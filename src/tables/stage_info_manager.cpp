@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
+#include "platform/ui/image.h"
 #include "tables/validation.h"
 
 namespace qw {
@@ -29,6 +30,16 @@ constexpr int kCrystalStep = 10;
 constexpr float kFirstExp = 250.0f;
 constexpr float kExpPerLevel = 2.0f;
 
+// By fee type.
+struct FeeIcon {
+    std::string_view sprite;
+    Vec2 size;
+};
+const FeeIcon kFeeIcons[] = {{"items/energy", {24, 39}},
+                             {"items/dungeon-key", {45, 45}},
+                             {"items/slime-key", {45, 45}},
+                             {"items/skeleton-key", {45, 45}}};
+
 bool Spend(auto& balance, int price)
 {
     if (balance < price) {
@@ -43,19 +54,30 @@ bool Spend(auto& balance, int price)
 
 QW_DESCRIBE(StageInfoManager)
 {
-    QW_FIELDS(initWavePower, initTotalSpawnTime, totalSpawnTimeIncreaseAmount, initNormalGroupSpawnTime, initHeavyGroupSpawnTime, enemyHPBalanceRatio, enemyDamageBalanceRatio, enemyHPIncreaseRatio, enemyDamageIncreaseRatio, enemyAbilityIncreaseBy10Stage, enemyAbilityIncreaseBy30Stage, enemyAbilityHPIncreaseBy90Stage, enemyAbilityHPIncreaseBy270Stage, enemyBossDamageBalanceRatio, enemyBossHPBalanceRatio, perkAbilityBalanceRatio);
-    QW_FIELDS(normalStageSpawnInfo, worldStageSpawnInfo, dungeonStageSpawnInfo, hellTowerStageSpawnInfo, endlessStageSpawnInfo, getNewArcherStageLevel, addWavePowerWhenNewArhcerGet, maxStageLevel, maxExpReward);
+    QW_FIELDS(initWavePower, initTotalSpawnTime, totalSpawnTimeIncreaseAmount, initNormalGroupSpawnTime,
+              initHeavyGroupSpawnTime, enemyHPBalanceRatio, enemyDamageBalanceRatio, enemyHPIncreaseRatio,
+              enemyDamageIncreaseRatio, enemyAbilityIncreaseBy10Stage, enemyAbilityIncreaseBy30Stage,
+              enemyAbilityHPIncreaseBy90Stage, enemyAbilityHPIncreaseBy270Stage, enemyBossDamageBalanceRatio,
+              enemyBossHPBalanceRatio, perkAbilityBalanceRatio);
+    QW_FIELDS(normalStageSpawnInfo, worldStageSpawnInfo, dungeonStageSpawnInfo, hellTowerStageSpawnInfo,
+              endlessStageSpawnInfo, getNewArcherStageLevel, addWavePowerWhenNewArhcerGet, maxStageLevel, maxExpReward);
     QW_STATE(loseCount);
-    QW_OPERATIONS(CalculateWavePowerByStageLevel, CalculateTotalSpawnTimeByStageLevel, CalculateNormalGroupSpawnTimeByWavePower, CalculateHeavyGroupSpawnTimeByWavePower, CalculateBossSpawnSpeed, CalculateNormalStageIndex, ReturnEndlessStageIndex, ReturnEndlessStageDifficultyLevel, CalculateRewardGoldByStageLevel, CalculateRewardCrystalByStageLevel, CalculateRewardArrowExpByStageLevel);
+    QW_OPERATIONS(CalculateWavePowerByStageLevel, CalculateTotalSpawnTimeByStageLevel,
+                  CalculateNormalGroupSpawnTimeByWavePower, CalculateHeavyGroupSpawnTimeByWavePower,
+                  CalculateBossSpawnSpeed, CalculateNormalStageIndex, ReturnEndlessStageIndex,
+                  ReturnEndlessStageDifficultyLevel, CalculateRewardGoldByStageLevel,
+                  CalculateRewardCrystalByStageLevel, CalculateRewardArrowExpByStageLevel);
 }
 
 void StageInfoManager::Validate() const
 {
     Expect(initWavePower > 0 && initWavePower < maxWavePower, "a first wave power between 0 and the highest");
     Expect(initTotalSpawnTime > 0 && initNormalGroupSpawnTime > 0 && initHeavyGroupSpawnTime > 0, "times above 0");
-    Expect(getNewArcherStageLevel.front() > 0 && std::ranges::adjacent_find(getNewArcherStageLevel, std::greater_equal()) == getNewArcherStageLevel.end(),
+    Expect(getNewArcherStageLevel.front() > 0 &&
+               std::ranges::adjacent_find(getNewArcherStageLevel, std::greater_equal()) == getNewArcherStageLevel.end(),
            "four rising stage numbers at which archers join");
-    Expect(normalStageSpawnInfo.empty() || normalStageSpawnInfo.size() >= kNormalStageCount, fmt::format("{} normal stages", kNormalStageCount));
+    Expect(normalStageSpawnInfo.empty() || normalStageSpawnInfo.size() >= kNormalStageCount,
+           fmt::format("{} normal stages", kNormalStageCount));
 
     const auto validate = [](const StageSpawnInfo& stage, int) { stage.Validate(); };
     ValidateRows("normalStageSpawnInfo", normalStageSpawnInfo, validate);
@@ -104,7 +126,8 @@ float StageInfoManager::GroupPace(float wavePower) const
 
 float StageInfoManager::CalculateBossSpawnSpeed(int stageLevel) const
 {
-    return std::clamp(CalculateWavePowerByStageLevel(stageLevel) / initWavePower * kBossSpeedPerPower, 1.0f, kTopBossSpeed);
+    return std::clamp(CalculateWavePowerByStageLevel(stageLevel) / initWavePower * kBossSpeedPerPower, 1.0f,
+                      kTopBossSpeed);
 }
 
 int StageInfoManager::CalculateNormalStageIndex(int stageLevel)
@@ -143,6 +166,15 @@ float StageInfoManager::CalculateRewardArrowExpByStageLevel(int stageLevel) cons
     return std::min(kExpPerLevel * std::min(stageLevel, maxStageLevel) + kFirstExp, maxExpReward);
 }
 
+void StageInfoManager::ChangeEntranceFeeImage(const StageSpawnInfo& stageSpawnInfo, Image& targetImage) const
+{
+    const size_t feeType = Index(stageSpawnInfo.enteranceFeeType);
+    if (feeType >= std::size(kFeeIcons))
+        return;
+    targetImage.sprite = Sprite::Named(kFeeIcons[feeType].sprite);
+    targetImage.Object().SetSize(kFeeIcons[feeType].size);
+}
+
 bool StageInfoManager::PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpawnInfo)
 {
     DataManager& data = DataManager::Instance();
@@ -153,12 +185,9 @@ bool StageInfoManager::PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpa
             return false;
         data.dailyQuestSolvedCondition[DailyQuest::EnergySpent] += fee;
         return true;
-    case StageEnteranceFeeType::DungeonKey:
-        return Spend(data.currentDungeonKey, fee);
-    case StageEnteranceFeeType::SlimeKey:
-        return Spend(data.currentSlimeKey, fee);
-    case StageEnteranceFeeType::SkeletonKey:
-        return Spend(data.currentSkeletonKey, fee);
+    case StageEnteranceFeeType::DungeonKey: return Spend(data.currentDungeonKey, fee);
+    case StageEnteranceFeeType::SlimeKey: return Spend(data.currentSlimeKey, fee);
+    case StageEnteranceFeeType::SkeletonKey: return Spend(data.currentSkeletonKey, fee);
     }
     Log::Diagnostic("error");
     return false;

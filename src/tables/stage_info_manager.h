@@ -6,6 +6,8 @@
 
 namespace qw {
 
+class Image;
+
 /// Holds the stage tables and the numbers that turn a stage level into a battle: the wave's size and pace, how enemies
 /// grow, the rewards and the entrance fee. Stage levels count from 0; the player sees one more.
 class StageInfoManager : public Component {
@@ -69,6 +71,8 @@ class StageInfoManager : public Component {
     static float CalculateRewardCrystalByStageLevel(int stageLevel);
     float CalculateRewardArrowExpByStageLevel(int stageLevel) const;
 
+    /// Shows what the stage costs to enter: energy or one of the keys.
+    void ChangeEntranceFeeImage(const StageSpawnInfo& stageSpawnInfo, Image& targetImage) const;
     /// Returns whether the fee was paid. If not, nothing is taken.
     bool PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpawnInfo);
 

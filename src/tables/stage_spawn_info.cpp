@@ -26,7 +26,8 @@ StageRewardInfo ParseReward(std::string_view text)
     Expect(words.size() == 2, "\"ITEM AMOUNT\", \"Arrow ID\" or \"Rune TYPE PERK TIER\"");
     if (words[0] == "Arrow")
         return {.rewardType = StageRewardType::Arrow, .rewardArrowID = number(1)};
-    return {.rewardItemID = detail::ParseEnum(Item::kNames, words[0]), .rewardItemAmount = TextForm<float>::Parse(words[1])};
+    return {.rewardItemID = detail::ParseEnum(Item::kNames, words[0]),
+            .rewardItemAmount = TextForm<float>::Parse(words[1])};
 }
 
 // Lets a list of the record be written as one attribute, with commas between its entries.
@@ -42,11 +43,12 @@ void ValidateReward(const StageRewardInfo& reward, int)
     const Rune& rune = reward.rune;
     switch (reward.rewardType) {
     case StageRewardType::Item:
-        return Expect(IsIndex(reward.rewardItemID, Item::Count) && reward.rewardItemAmount > 0, "an item and an amount above 0");
-    case StageRewardType::Arrow:
-        return Expect(IsIndex(reward.rewardArrowID, kArrowKindCount), "the id of an arrow");
+        return Expect(IsIndex(reward.rewardItemID, Item::Count) && reward.rewardItemAmount > 0,
+                      "an item and an amount above 0");
+    case StageRewardType::Arrow: return Expect(IsIndex(reward.rewardArrowID, kArrowKindCount), "the id of an arrow");
     case StageRewardType::Rune:
-        return Expect(IsIndex(rune.runeType, kPerkTypeCount) && IsIndex(rune.runePerkID, kPerksPerType) && IsIndex(rune.runeTier, kTierCount),
+        return Expect(IsIndex(rune.runeType, kPerkTypeCount) && IsIndex(rune.runePerkID, kPerksPerType) &&
+                          IsIndex(rune.runeTier, kTierCount),
                       "a runestone's type, perk and tier");
     }
 }

@@ -44,16 +44,23 @@ void ValidateTables(const Translation& tables)
 
 } // namespace
 
-QW_DESCRIBE_RECORD(TranslationKey) { QW_FIELDS(description, key); }
+QW_DESCRIBE_RECORD(TranslationKey)
+{
+    QW_FIELDS(description, key);
+}
 
 QW_DESCRIBE(Translation)
 {
-    QW_FIELDS(general, status, resource, lobby, tier, colorTier, perkType, runeType, elementType, inventory_arrangement, blacksmith_bottomDesc, blacksmith, teamequip_attrubuteDesc, teamequip, portal, market, dailyReward, lab, spinhouse, throne);
+    QW_FIELDS(general, status, resource, lobby, tier, colorTier, perkType, runeType, elementType, inventory_arrangement,
+              blacksmith_bottomDesc, blacksmith, teamequip_attrubuteDesc, teamequip, portal, market, dailyReward, lab,
+              spinhouse, throne);
 }
 
 void Translation::Validate() const
 {
-    ValidateTables<GeneralText, StatusText, ResourceText, LobbyText, TierText, ColorTierText, PerkTypeText, RuneTypeText, ElementText, SortOrderText, BlacksmithHintText, BlacksmithText, ElementDescText, TeamEquipText, PortalText, MarketText, DailyRewardText, LabText, SpinhouseText, ThroneText>(*this);
+    ValidateTables<GeneralText, StatusText, ResourceText, LobbyText, TierText, ColorTierText, PerkTypeText,
+                   RuneTypeText, ElementText, SortOrderText, BlacksmithHintText, BlacksmithText, ElementDescText,
+                   TeamEquipText, PortalText, MarketText, DailyRewardText, LabText, SpinhouseText, ThroneText>(*this);
 }
 
 } // namespace qw

@@ -72,7 +72,10 @@ class Translation : public Component {
 };
 
 template <class Position>
-concept TextPosition = requires(const Translation& tables, Position position) { tables.TableOf(position); };
+concept TextPosition = requires(const Translation& tables, Position position)
+{
+    tables.TableOf(position);
+};
 
 const TextKey& KeyOf(TextPosition auto position)
 {

@@ -70,7 +70,8 @@ std::string NormaliseNumber(std::string text)
         number.erase(0, 1);
     if (const auto whole = ParseInt(number))
         return std::to_string(*whole);
-    if (number.find(',') > number.find_first_of("0123456789") && number.find(',', number.find_first_of(".eE")) == number.npos)
+    if (number.find(',') > number.find_first_of("0123456789") &&
+        number.find(',', number.find_first_of(".eE")) == number.npos)
         std::erase(number, ',');
     const auto real = ParseFloat(number);
     return real ? TranslationTable::FloatText(*real) : text;
@@ -131,6 +132,9 @@ std::string TranslationTable::Substitute(std::string text, std::initializer_list
     return text;
 }
 
-std::string TranslationTable::FloatText(float value) { return fmt::format("{:.7G}", value); }
+std::string TranslationTable::FloatText(float value)
+{
+    return fmt::format("{:.7G}", value);
+}
 
 } // namespace qw

@@ -10,7 +10,10 @@
 
 namespace qw {
 
-constexpr bool IsIndex(int index, int count) { return index >= 0 && index < count; }
+constexpr bool IsIndex(int index, int count)
+{
+    return index >= 0 && index < count;
+}
 
 bool AllAboveZero(const auto& numbers)
 {
