@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/battle_result_arrow_info_ref.h"
 #include "battle/lab_bonuses.h"
 #include "battle/player_arrow_info.h"
 #include "platform/render/sprite.h"
@@ -217,11 +218,53 @@ class GameManager : public Component, public LabBonuses {
     int barricadeMaxCreateCount = 100;
     int currentBarricadeCreateCount = 0;
 
-    // The end of a battle
+    // The end of a battle: battle_end.cpp
 
     /// The standing castle with its archers, and the fallen one.
     Handle<SceneObject> playerSideGB;
     Handle<SceneObject> deathCastleGB;
+    Handle<SceneObject> gameoverPanel;
+    /// Kept from the loss until the result panel opens.
+    float tempLoseStageProgress = 0;
+
+    void Win();
+    /// Halts the battle under the game-over overlay. The progress is the share of the wave's time that has run.
+    void Lose(float stageProgress);
+    /// Follows when the overlay has played.
+    void SetLoseRelated();
+    /// Clears the field.
+    static void DeactiveAllPooledObjects();
+
+    // The result panel and its rewards: result_panel.cpp
+
+    Handle<SceneObject> gameEndPanel, victoryTitleGB, defeatTitleGB;
+    Handle<Text> victoryTitleText, defeatTitleText, waveText, rewardItemTitleText, backToMainButtonText;
+    Handle<SceneObject> rewardItemGridlayout;
+    /// Stands in for an empty list of rewards.
+    Handle<SceneObject> noRewardNote;
+    /// The last arrow that this result has granted.
+    int getRewardArrow = kNone;
+    /// A factor on the gold and crystal of the endless tower.
+    float endlessBonus = 2;
+
+    /// Stops game time, and grants and shows all that the battle has earned.
+    void SetGameEndPanel(bool win, StageType stageType, float stageProgress);
+    void SetGameEndPanelMainText(StageType stageType);
+    void SetRewardItem(bool win, int stageLevel, float stageProgress, StageType stageType);
+    void ClickBackToMain();
+
+    // The arrows' experience: arrow_experience.cpp
+
+    using BattleResultArrowInfoRef = qw::BattleResultArrowInfoRef;
+
+    PerArcher<BattleResultArrowInfoRef> battleResultArrowInfoRef;
+    /// How fast an experience bar fills.
+    float guageBarSpeed = 0.35f;
+
+    void SetRewardArrowExp(float stageProgress, int stageLevel);
+    float CalculateRewardArrowExp(int positionIndex, int stageLevel, float stageProgress) const;
+    /// The record changes at once; the row only catches up with it.
+    void GetArrowExp(int positionIndex, float earningExpAmount);
 
 private:
     // archers.cpp
@@ -244,6 +287,21 @@ private:
 
     // stimpacks.cpp
     Routine ActivateStimpack(int playerArrowInfoIndex);
+
+    // battle_end.cpp
+    static void DescribeBattleEnd(TypeInfo& type);
+    void AdvanceProgress(StageType stageType, int stageIndex);
+
+    // result_panel.cpp
+    static void DescribeResultPanel(TypeInfo& type);
+    void GrantCurrency(int itemID, float amount);
+    void GrantStageReward(const StageRewardInfo& reward);
+    Routine GameEndPanelWaitInstantly(int arrowID);
+
+    // arrow_experience.cpp
+    static void DescribeArrowExperience(TypeInfo& type);
+    Routine ApplyExpAnimation(int positionIndex, int currentLevel, float currentExp, int expectedLevel,
+                              float expectedExp, int currentTier);
 
     // lab_bonuses.cpp
     static void DescribeLabBonuses(TypeInfo& type);
