@@ -58,6 +58,7 @@ class ArrowController : public Component, public IPooledObject {
 
     void InitBaiscData();
     void InitializePerkInfo();
+    void ApplyPerk(int perkType, int perkID, int perkLevel, int positionIndex);
     /// Ends the arrow's flight and returns it to its pool.
     virtual void DisableItself();
     void RemoveAddedAllEffects();

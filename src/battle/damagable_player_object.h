@@ -3,6 +3,7 @@
 #include "battle/body_sprites.h"
 #include "battle/pooled_object.h"
 #include "core/records.h"
+#include "platform/animation/tween.h"
 
 namespace qw {
 
@@ -62,15 +63,16 @@ protected:
 
 private:
     void SetArmorInfo();
+    bool CanBeHurt() const { return vulnerable && IsActive(); }
     void Absorb(float damage);
     void ChangeDamageColor();
-    Routine FadeFromRed();
     void ShowingHpStatus();
     Routine ShowHpStatus();
+    void ChooseBar(bool armored);
 
     /// From `SetAbility` until the fatal hit.
     bool vulnerable = false;
-    RoutineHandle colorTween;
+    Tween colorTween;
 };
 
 } // namespace qw

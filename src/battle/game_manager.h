@@ -120,6 +120,12 @@ class GameManager : public Component, public LabBonuses {
     void ClickAutoShootButton();
     void ClickGameSpeedButton();
 
+    // The archers' perks: arrow_perks.cpp
+
+    void ApplyPerkToArrow(ArrowController& arrow, int positionIndex);
+    /// For an arrow that a perk has made: leaves out the perks that make such arrows.
+    void ApplyPerkToArrowExceptItselfPerk(ArrowController& arrow, int positionIndex);
+
     // Mana and the skill buttons: mana.cpp
 
     /// From this skill level on, a button has the look of a mastered skill.
@@ -140,6 +146,7 @@ class GameManager : public Component, public LabBonuses {
     Sprite skillMaxLevelBtnSprite;
 
     void InitManaUIStatus();
+    void SetPlayerCastleInfoUIForLobby();
     /// Cuts the mana back to its maximum, and redraws it.
     void ResetManaUIStatus();
     void ResetSkillManaDeficientBlockUI();
@@ -167,7 +174,6 @@ class GameManager : public Component, public LabBonuses {
     void CalculateFinalCastleDP();
     /// Brings the hit points back into their range, and redraws them.
     void ResetHPGuage();
-    void SetPlayerCastleInfoUIForLobby();
     /// A hit on the wall, at that height.
     void TakeDamage(float damage, float targetPosY);
     void ActivateGlare();
@@ -283,6 +289,7 @@ private:
     Routine IncreaseMana();
 
     // castle_wall.cpp
+    void RecoverOrFall();
     Routine DeactiveGlare();
 
     // stimpacks.cpp
@@ -305,8 +312,8 @@ private:
 
     // lab_bonuses.cpp
     static void DescribeLabBonuses(TypeInfo& type);
-    template <class Slot>
-    float LabValue(Slot slot) const;
+    template <class LabSlot>
+    float LabValue(LabSlot slot) const;
 };
 
 } // namespace qw
