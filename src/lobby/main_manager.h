@@ -2,6 +2,7 @@
 
 #include "core/enumerations.h"
 #include "core/record_indexes.h"
+#include "equipment/inventory_modes.h"
 #include "lobby/slot_list.h"
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
@@ -13,6 +14,7 @@
 
 namespace qw {
 
+class ArrowSlot;
 class BlackSmithManager;
 class Button;
 class Camera;
@@ -20,6 +22,7 @@ class ClosetManager;
 class CommonItemSlot;
 class DailyRewardManager;
 class DepotManager;
+class FuserSlot;
 class GameManager;
 class IAPManager;
 class Image;
@@ -27,6 +30,8 @@ class LabManager;
 class MarketManager;
 class PlayRewardManager;
 class PortalManager;
+class RuneSlot;
+class SlimeSlot;
 class SpinhouseManager;
 class TeamEquipManager;
 class Text;
@@ -273,6 +278,52 @@ class MainManager : public Component {
     void CloseReviewPopup();
     void YesReview();
 
+    // The arrow inventory, which the armory and the blacksmith borrow in turn: equipment/arrow_inventory.cpp. Sorting
+    // moves cards, never records. A comparison is negative if `c1` comes first.
+
+    /// An `ArrowOrder`.
+    int arrowSlotSortingIndex = ArrowOrder::Equipped;
+    Handle<SceneObject> arrowInventoryTransform, arrowInventoryarrangeButton;
+    Handle<Text> arrowInventoryarrangeButtonText;
+    Handle<SceneObject> inventoryGridlayoutTransform;
+    Template arrowSlotPrefab, perkCardPrefab;
+    std::vector<Handle<ArrowSlot>> currentInventoryArrowSlot;
+
+    /// Moves the inventory into a screen, at that place among the screen's children.
+    void LendInventoryTo(SceneObject& screen, size_t siblingIndex);
+    /// Builds every card anew for an `InventoryMode`.
+    void ResetInventoryArrowSlot(int eventNumber);
+    void AddButtonEventToArrowSlot(int eventNumber, ArrowSlot& arrowSlot, int dataIndex);
+    static bool CheckArrowIsEquipped(int dataSlotIndex);
+    void ResetArrowSlotEquipImage();
+    void SortingCurrentArrowSlotWithoutChangingData(int sortingType);
+    void ResetArrowSlotArrangeButtonText(int sortingType);
+    /// Slimes and fusers go before the arrows while they can be used, and behind them while they are blocked.
+    void ResetOtherSlotArrangement();
+    void ResetArrowSlotArrangement();
+    void ClickArrowSlotArrangeButton();
+    /// Fits the grid to its cards and shows its top.
+    void SetInventoryGridlayoutRectTransformSize();
+    static int CompareArrowSlotWithTier(const ArrowSlot& c1, const ArrowSlot& c2);
+    static int CompareArrowSlotWithElementAttribute(const ArrowSlot& c1, const ArrowSlot& c2);
+    static int CompareArrowSlotWithEquippedItem(const ArrowSlot& c1, const ArrowSlot& c2);
+    static int CompareSlimeSlotWithID(const SlimeSlot& c1, const SlimeSlot& c2);
+    static int CompareFuserSlotWithID(const FuserSlot& c1, const FuserSlot& c2);
+
+    // The cards of the runestones that sit in no arrow: equipment/rune_inventory.cpp
+
+    using RuneSlots = std::vector<Handle<RuneSlot>>;
+
+    Template runeSlotPrefab;
+    RuneSlots currentBasicRuneSlot, currentUniqueRuneSlot, currentUltimateRuneSlot;
+
+    /// Builds every card anew, in no order.
+    void ResetRunestoneSlot(SceneObject& basicLayout, SceneObject& uniqueLayout, SceneObject& ultimateLayout);
+    /// In the `storage` each type has a grid of its own; elsewhere they share one.
+    void SortingCurrentRuneSlotWithoutChangingData(bool storage);
+    RuneSlots EveryRuneSlot() const;
+    static int CompareRuneSlot(const RuneSlot& c1, const RuneSlot& c2);
+
     // For developers: debug.cpp. The shipped scene binds none of it.
 
     /// Arrow id, level and super level.
@@ -305,6 +356,8 @@ private:
     static void DescribePopups(TypeInfo& type);
     static void DescribeNewArrowPopup(TypeInfo& type);
     static void DescribeOptions(TypeInfo& type);
+    static void DescribeArrowInventory(TypeInfo& type);
+    static void DescribeRuneInventory(TypeInfo& type);
     static void DescribeDebug(TypeInfo& type);
 
     // panels.cpp
