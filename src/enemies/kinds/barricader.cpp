@@ -1,0 +1,9 @@
+#include "enemies/kinds/barricader.h"
+
+#include "platform/content/describe.h"
+
+namespace qw {
+
+QW_DESCRIBE(Barricader) {}
+
+} // namespace qw

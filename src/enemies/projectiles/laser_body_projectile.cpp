@@ -1,0 +1,12 @@
+#include "enemies/projectiles/laser_body_projectile.h"
+
+#include "platform/content/describe.h"
+
+namespace qw {
+
+QW_DESCRIBE(LaserBodyProjectile)
+{
+    QW_FIELDS(laserProjectile);
+}
+
+} // namespace qw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "enemies/projectiles/laser_projectile.h"
+
+namespace qw {
+
+/// The part of a beam that touches things. It tells the beam.
+class LaserBodyProjectile : public Component {
+    QW_COMPONENT(LaserBodyProjectile, Component)
+
+    Handle<LaserProjectile> laserProjectile;
+
+    void OnTriggerEnter(Collider& other) override { laserProjectile->OnTriggerEnter(other); }
+    void OnTriggerExit(Collider& other) override { laserProjectile->OnTriggerExit(other); }
+};
+
+} // namespace qw
