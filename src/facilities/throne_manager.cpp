@@ -5,7 +5,6 @@
 #include "platform/content/describe.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "tables/item_info.h"
 #include "tables/validation.h"
 
 namespace qw {
@@ -34,7 +33,6 @@ const Rank& RankOf(int level)
 void ExpectItems(const std::vector<int>& ids, const std::vector<int>& amounts)
 {
     Expect(ids.size() == amounts.size(), "an amount for each item");
-    Expect(std::ranges::all_of(ids, [](int id) { return IsIndex(id, Item::Count); }), "ids of items");
     Expect(std::ranges::all_of(amounts, [](int amount) { return amount >= 0; }), "no negative amount");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/content/record.h"
 #include "platform/scene/component.h"
 #include "platform/text/translator.h"
+#include "tables/item_info.h"
 
 #include <array>
 #include <string>
@@ -25,8 +26,9 @@ class ThroneManager : public Component {
     struct ThroneRewardInfo {
         QW_RECORD(ThroneRewardInfo)
 
-        /// The daily reward: `Item` ids and their amounts.
-        std::vector<int> itemIndex, itemAmount;
+        /// The daily reward.
+        ItemIds itemIndex;
+        std::vector<int> itemAmount;
         float maxEnergy = 0;
     };
 

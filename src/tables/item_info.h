@@ -5,6 +5,7 @@
 #include "platform/text/translator.h"
 
 #include <span>
+#include <vector>
 
 /// A plain enumeration, so that its values serve as ids just as they are, together with their names for content.
 #define QW_NAMED_IDS(...)                                                                                              \
@@ -30,6 +31,11 @@ QW_NAMED_IDS(
     RuneCrate0, RuneCrate1, RuneCrate2);                                        // 49
 // clang-format on
 } // namespace Item
+
+/// A list of item ids, which content writes by their names: "Gold Ruby Slime0".
+struct ItemIds : std::vector<int> {};
+
+QW_TEXT_FORM(ItemIds, true);
 
 /// How one item of the catalogue looks and what it is called.
 struct ItemInfo {
