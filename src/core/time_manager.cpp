@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/save_manager.h"
+#include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
@@ -15,7 +16,6 @@
 namespace qw {
 namespace {
 
-constexpr float kStartingEnergyCap = 30;
 constexpr int kKeyCap = 10;
 
 /// Rewards may lift a stock above its cap, and then it is left alone.
@@ -114,6 +114,7 @@ void TimeManager::Tick()
 
     ApplyChangedDataWhenTimeChangedForGeneral(play - 1, play);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheel - 1, wheel);
+    FindComponent<MainManager>().ResetLobbyResourceText();
 }
 
 void TimeManager::ApplyChangedDataWhenTimeChangedForGeneral(float prevTime, float currentTime)
@@ -159,7 +160,8 @@ void TimeManager::BeginWheelDay()
 
 void TimeManager::CalculateAddEnergy(int increaseAmount)
 {
-    Regenerate(DataManager::Instance().currentEnergy, increaseAmount, kStartingEnergyCap);
+    Regenerate(DataManager::Instance().currentEnergy, increaseAmount,
+               FindComponent<MainManager>().CalculateMaxEnergy());
 }
 
 void TimeManager::CalculateAddKey(int increaseAmount)

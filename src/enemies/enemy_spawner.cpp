@@ -40,18 +40,6 @@ float Roughly(float seconds)
     return Random::Range(0.9f, 1.1f) * seconds;
 }
 
-const std::vector<StageSpawnInfo>& StagesOf(StageType type, const StageInfoManager& stages)
-{
-    switch (type) {
-    case StageType::World: return stages.worldStageSpawnInfo;
-    case StageType::Dungeon: return stages.dungeonStageSpawnInfo;
-    case StageType::HellTower: return stages.hellTowerStageSpawnInfo;
-    case StageType::EndlessTower: return stages.endlessStageSpawnInfo;
-    case StageType::Normal: break;
-    }
-    return stages.normalStageSpawnInfo;
-}
-
 void ExpectEnemyPools(const std::vector<StageSpawnInfo>& stages)
 {
     const auto& pooler = FindComponent<ObjectPooler>(Poolers::kEnemies);
@@ -105,7 +93,7 @@ void EnemySpawner::Validate() const
 
     using enum StageType;
     for (StageType type : {Normal, World, Dungeon, HellTower, EndlessTower})
-        ExpectEnemyPools(StagesOf(type, FindComponent<StageInfoManager>()));
+        ExpectEnemyPools(FindComponent<StageInfoManager>().StagesOf(type));
 }
 
 void EnemySpawner::OnCreate()
@@ -138,7 +126,7 @@ void EnemySpawner::SpawnEnemyStart(StageType stageType, int stageIndex, int stag
 void EnemySpawner::SetStageInfo(StageType stageType, int stageIndex, int stageLevel)
 {
     const StageInfoManager& stages = *StageInfoManager::instance;
-    currentStageSpawnInfo = StagesOf(stageType, stages).at(stageIndex);
+    currentStageSpawnInfo = stages.StagesOf(stageType).at(stageIndex);
     currentStageType = stageType;
     currentStageIndex = stageIndex;
     currentStageLevel = stageLevel;

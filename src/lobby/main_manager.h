@@ -150,7 +150,6 @@ class MainManager : public Component {
     void FadeOutPanel(const std::string& endFunc);
     void BackToMain();
     Routine TranslateMainState();
-    void CheckShowFullBanner();
     /// Whether a return from battle asks for a full-screen banner.
     static bool IsFullBannerDue(int currentStage, int playCount);
     void GiveupStage();
@@ -366,7 +365,7 @@ private:
     // stage_transitions.cpp
     Routine SlideCamera(Vec2 from, Vec2 to);
     Routine FadeInFadeOutPanelCor(std::string endFunc);
-    void ArriveInLobby();
+    void ShowMainUI(bool shown);
 
     // item_slots.cpp
     Slots* FindSlotList(int listIndex);

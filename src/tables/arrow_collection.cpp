@@ -1,5 +1,7 @@
 #include "core/data_manager.h"
+#include "lobby/main_manager.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/translation.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,8 +12,11 @@ bool ArrowInfoManager::AddNewArrow(int arrowID, int initLevel, float initExp, in
 {
     DataManager& data = DataManager::Instance();
     const auto slot = std::ranges::find(data.currentArrowInfo, false, &CurrentArrowInfo::haveArrow);
-    if (data.currentHaveArrowCount >= data.maxHaveArrowCount || slot == data.currentArrowInfo.end())
+    if (data.currentHaveArrowCount >= data.maxHaveArrowCount || slot == data.currentArrowInfo.end()) {
+        FindComponent<MainManager>().OpenCommonAlertPopup(Tr(GeneralText::ArrowsFullTitle),
+                                                          Tr(GeneralText::ArrowsFull));
         return false;
+    }
 
     const ArrowInfo& info = arrowInfo[arrowID];
     *slot = {.haveArrow = true,

@@ -1,8 +1,10 @@
 #include "tables/runestone_info_manager.h"
 
 #include "core/data_manager.h"
+#include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "platform/scene/random.h"
+#include "tables/translation.h"
 #include "tables/validation.h"
 
 namespace qw {
@@ -77,8 +79,10 @@ bool RunestoneInfoManager::AddNewRunestone(int runeType, int runePerkID, int tie
     DataManager& data = DataManager::Instance();
     // An upgrade leaves holes until its panel closes, so the count need not be a free slot's index.
     const auto slot = std::ranges::find(data.currentRuneInfo, false, &CurrentRuneInfo::haveRune);
-    if (data.currentHaveRuneCount >= data.maxHaveRuneCount || slot == data.currentRuneInfo.end())
+    if (data.currentHaveRuneCount >= data.maxHaveRuneCount || slot == data.currentRuneInfo.end()) {
+        FindComponent<MainManager>().OpenCommonAlertPopup(Tr(GeneralText::RunesFullTitle), Tr(GeneralText::RunesFull));
         return false;
+    }
 
     *slot = {};
     CopyNewRuneToSpecificDataIndex(static_cast<int>(slot - data.currentRuneInfo.begin()), runeType, runePerkID, tier);

@@ -1,6 +1,7 @@
 #include "tables/stage_info_manager.h"
 
 #include "core/data_manager.h"
+#include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
 #include "platform/ui/image.h"
@@ -32,15 +33,13 @@ constexpr float kExpPerLevel = 2.0f;
 
 // By fee type.
 struct FeeIcon {
-    std::string_view sprite;
+    int itemID;
     Vec2 size;
 };
-const FeeIcon kFeeIcons[] = {{"items/energy", {24, 39}},
-                             {"items/dungeon-key", {45, 45}},
-                             {"items/slime-key", {45, 45}},
-                             {"items/skeleton-key", {45, 45}}};
+const FeeIcon kFeeIcons[] = {
+    {Item::Energy, {24, 39}}, {Item::DungeonKey, {45, 45}}, {Item::SlimeKey, {45, 45}}, {Item::SkeletonKey, {45, 45}}};
 
-bool Spend(auto& balance, int price)
+bool Spend(int& balance, int price)
 {
     if (balance < price) {
         Log::Diagnostic("not enough");
@@ -85,6 +84,13 @@ void StageInfoManager::Validate() const
     ValidateRows("dungeonStageSpawnInfo", dungeonStageSpawnInfo, validate);
     ValidateRows("hellTowerStageSpawnInfo", hellTowerStageSpawnInfo, validate);
     ValidateRows("endlessStageSpawnInfo", endlessStageSpawnInfo, validate);
+}
+
+const std::vector<StageSpawnInfo>& StageInfoManager::StagesOf(StageType type) const
+{
+    const std::array tables{&normalStageSpawnInfo, &worldStageSpawnInfo, &dungeonStageSpawnInfo,
+                            &hellTowerStageSpawnInfo, &endlessStageSpawnInfo};
+    return *tables.at(Index(type));
 }
 
 float StageInfoManager::CalculateWavePowerByStageLevel(int stageLevel) const
@@ -171,7 +177,7 @@ void StageInfoManager::ChangeEntranceFeeImage(const StageSpawnInfo& stageSpawnIn
     const size_t feeType = Index(stageSpawnInfo.enteranceFeeType);
     if (feeType >= std::size(kFeeIcons))
         return;
-    targetImage.sprite = Sprite::Named(kFeeIcons[feeType].sprite);
+    targetImage.sprite = FindComponent<MainManager>().itemInfo[kFeeIcons[feeType].itemID].sprite;
     targetImage.Object().SetSize(kFeeIcons[feeType].size);
 }
 
@@ -181,9 +187,9 @@ bool StageInfoManager::PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpa
     const int fee = stageSpawnInfo.needFeeCount;
     switch (stageSpawnInfo.enteranceFeeType) {
     case StageEnteranceFeeType::Energy:
-        if (!Spend(data.currentEnergy, fee))
+        if (data.currentEnergy < fee)
             return false;
-        data.dailyQuestSolvedCondition[DailyQuest::EnergySpent] += fee;
+        FindComponent<MainManager>().UseEnergy(fee);
         return true;
     case StageEnteranceFeeType::DungeonKey: return Spend(data.currentDungeonKey, fee);
     case StageEnteranceFeeType::SlimeKey: return Spend(data.currentSlimeKey, fee);

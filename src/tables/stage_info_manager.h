@@ -62,6 +62,7 @@ class StageInfoManager : public Component {
     float CalculateHeavyGroupSpawnTimeByWavePower(float currentWavePower) const;
     float CalculateBossSpawnSpeed(int stageLevel) const;
 
+    const std::vector<StageSpawnInfo>& StagesOf(StageType type) const;
     /// The row of `normalStageSpawnInfo` that a level plays. Past the end, the last ninety repeat.
     static int CalculateNormalStageIndex(int stageLevel);
     int ReturnEndlessStageIndex(int endlessStageLevel) const;

@@ -181,7 +181,7 @@ const TypeInfo& TypeOf()
     }
 }
 
-/// What QW_OPERATIONS does for one name. Call it directly to pick one of several overloads.
+/// What QW_OPERATIONS does for one name.
 template <class Self, auto function>
 void AddOperation(TypeInfo& type, std::string_view name)
 {
@@ -217,6 +217,10 @@ void AddOperation(TypeInfo& type, std::string_view name)
 #define QW_OPTIONAL_FIELDS(...) QW_FOR_EACH(QW_FIELD, Optional, __VA_ARGS__) static_assert(true)
 #define QW_STATE(...) QW_FOR_EACH(QW_FIELD, State, __VA_ARGS__) static_assert(true)
 #define QW_OPERATIONS(...) QW_FOR_EACH(QW_OPERATION, Self, __VA_ARGS__) static_assert(true)
+
+/// One of several operations of a name: `QW_OVERLOAD(Open, void(int))`.
+#define QW_OVERLOAD(function, ...)                                                                                     \
+    ::qw::AddOperation<Self, static_cast<std::type_identity_t<__VA_ARGS__> Self::*>(&Self::function)>(type, #function)
 
 /// A field that content knows by another name than the code does, such as a private one.
 #define QW_FIELD_AS(name, member) QW_NAMED_FIELD(Optional, name, member)

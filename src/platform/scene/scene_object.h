@@ -232,6 +232,13 @@ private:
     uint64_t activationOrder_ = 0;
 };
 
+/// Shows the object afresh: its clips and particles start over even if it is shown already.
+inline void Replay(SceneObject& object)
+{
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
 /// As `SceneObject::Find`, but a missing one is a ContentError.
 SceneObject& RequireObject(std::string_view name);
 

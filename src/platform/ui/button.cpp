@@ -14,7 +14,7 @@ constexpr float kRiseSeconds = 0.1f;
 
 QW_DESCRIBE(Button)
 {
-    QW_FIELDS(onClick, interactable, sink, pressedTint, disabledTint, disabledSprite);
+    QW_FIELDS(onClick, interactable, sink, pressedScale, pressedTint, disabledTint, disabledSprite);
 }
 
 void Button::OnRelease(const Pointer&)
@@ -41,6 +41,7 @@ void Button::Affect(Look& look) const
         look.tint = look.tint * disabledTint;
     const float depth = held_ ? 1.0f : Clamp01(static_cast<float>(risenAt_ - Time::RealNow()) / kRiseSeconds);
     look.tint = look.tint * Mix(Color::White(), pressedTint, depth);
+    look.ScaleAbout(Position(), 1.0f + (pressedScale - 1.0f) * depth);
     look.warp.origin.y -= depth * sink / kPixelsPerUnit;
 }
 

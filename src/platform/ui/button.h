@@ -16,6 +16,8 @@ class Button : public Touchable {
     bool interactable = true;
 
     float sink = 8.0f;
+    /// About its pivot.
+    Vec2 pressedScale{1.0f};
     Color pressedTint = Color::FromBytes(214, 204, 210);
     Color disabledTint = Color::FromBytes(176, 168, 174);
     /// If there is one, the button's image shows it in place of the disabled tint.

@@ -47,7 +47,7 @@ std::array<Vec2, kFanSteps + 2> Fan(Rect area, float degrees)
 
 QW_DESCRIBE(Image)
 {
-    QW_FIELDS(sprite, solid, keepAspect, additive, borderScale, fill);
+    QW_FIELDS(sprite, solid, keepAspect, unstretched, additive, borderScale, fill);
     QW_FIELD_AS("fillAmount", fillAmount_);
 }
 
@@ -66,7 +66,7 @@ void Image::ShowAtNativeSize(Sprite shown)
 void Image::OnCreate()
 {
     const Placement& local = Object().Local();
-    if (local.size == Vec2{0.0f} && local.anchor.min == local.anchor.max)
+    if (!unstretched && local.size == Vec2{0.0f} && local.anchor.min == local.anchor.max)
         SetNativeSize();
 }
 
@@ -86,6 +86,8 @@ void Image::Draw(DrawList& list, const Look& look) const
 
     const Affine toWorld = look.ToWorld(Object());
     Rect area = keepAspect && shown ? FitInside(Object().LocalRect(), shown.Size()) : Object().LocalRect();
+    if (unstretched)
+        area = {-shown.Pivot(), shown.Size() - shown.Pivot()};
     const int axis = AxisOf(fill);
     const Rect filled = Leading(area, fill, area.Size()[axis] * amount);
 

@@ -19,6 +19,8 @@ class Image : public Graphic {
     bool solid = false;
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool keepAspect = false;
+    /// Draws the sprite at its own size with its pivot on the object's origin, whatever the rectangle.
+    bool unstretched = false;
     bool additive = false;
     /// How large the rim of a sliced sprite is drawn.
     float borderScale = 1.0f;

@@ -29,7 +29,7 @@ void PopIn::Affect(Look& look) const
         return;
     const float left = 1.0f - progress;
     const float scale = glm::mix(1.0f, fromScale, left * left * ((kOvershoot + 1.0f) * left - kOvershoot));
-    look.warp = look.warp * Affine{{scale, 0.0f}, {0.0f, scale}, Position() * (1.0f - scale)};
+    look.ScaleAbout(Position(), Vec2{scale});
     look.tint.a *= Clamp01(progress / kFadeShare);
 }
 

@@ -13,6 +13,10 @@ struct Look {
     Color tint;
 
     Affine ToWorld(const SceneObject& object) const { return warp * object.Matrix(); }
+    void ScaleAbout(Vec2 point, Vec2 scale)
+    {
+        warp = warp * Affine{{scale.x, 0.0f}, {0.0f, scale.y}, point * (1.0f - scale)};
+    }
 };
 
 /// A component that its canvas draws, in sibling order.

@@ -1,0 +1,125 @@
+#include "battle/game_manager.h"
+#include "core/data_manager.h"
+#include "facilities/throne_manager.h"
+#include "lobby/main_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/content/describe.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/runestone_info_manager.h"
+
+namespace qw {
+
+namespace {
+
+/// The record's balance of a currency; none for any other item.
+float* FindWallet(PlayerRecord& data, int itemID)
+{
+    switch (itemID) {
+    case Item::Gold: return &data.currentGold;
+    case Item::Crystal: return &data.currentCrystal;
+    case Item::ThroneExp: return &data.accumulatedThroneExp;
+    case Item::Ruby: return &data.currentRuby;
+    case Item::Diamond: return &data.currentDiamond;
+    default: return nullptr;
+    }
+}
+
+/// The record's count of an item that is kept in whole pieces; none for any other item.
+int* FindCounter(PlayerRecord& data, int itemID)
+{
+    struct Run {
+        int firstID;
+        std::span<int> counters;
+    };
+    const Run runs[] = {
+        {Item::BlackCore, {&data.currentBlackcore, 1}},
+        {Item::Battery, {&data.currentBattery, 1}},
+        {Item::PlatinumBattery, {&data.currentPlatinumBattery, 1}},
+        {Item::Ticket, {&data.currentNormalTicket, 1}},
+        {Item::GoldTicket, {&data.currentGoldTicket, 1}},
+        {Item::SlimeKey, {&data.currentSlimeKey, 1}},
+        {Item::DungeonKey, {&data.currentDungeonKey, 1}},
+        {Item::SkeletonKey, {&data.currentSkeletonKey, 1}},
+        {Item::GoldOre, {&data.currentGoldOre, 1}},
+        {Item::CrystalOre, {&data.currentCrystalOre, 1}},
+        {Item::RandomBag, {&data.currentRandomBag, 1}},
+        {Item::Slime0, data.slimeArrowExpItem},
+        {Item::BasicBook, data.currentHavePerkBookCount},
+        {Item::Scroll, {&data.currentHaveScrollCount, 1}},
+        {Item::CreatureMaterial, data.currentHaveSkillMaterialCount},
+        {Item::Fuser0, data.arrowEvolutionFuser},
+        {Item::ArrowCrate0, data.arrowBox},
+        {Item::RuneCrate0, data.runeBox},
+    };
+    for (const auto& [firstID, counters] : runs)
+        if (itemID >= firstID && itemID < firstID + std::ssize(counters))
+            return &counters[itemID - firstID];
+    return nullptr;
+}
+
+} // namespace
+
+void MainManager::DescribeGrants(TypeInfo& type)
+{
+    QW_FIELDS(itemInfo);
+    QW_OPERATIONS(GetItem, GetArrow, GetRune, PayRuby, UseEnergy, CalculateMaxEnergy);
+}
+
+void MainManager::GetItem(int itemID, float amount)
+{
+    DataManager& data = DataManager::Instance();
+    const int whole = ToInt(amount);
+    if (float* wallet = FindWallet(data, itemID)) {
+        *wallet += amount;
+    } else if (int* counter = FindCounter(data, itemID)) {
+        *counter = ToInt(static_cast<double>(*counter) + whole);
+    } else if (itemID == Item::Energy) {
+        data.currentEnergy += whole;
+        Log::Diagnostic("get Energy");
+    } else if (itemID >= Item::ToothPotion && itemID <= Item::BrainPotion) {
+        gameManager->GetBuffPotion(itemID - Item::ToothPotion, whole);
+    } else if (itemID == Item::ExpChip) {
+        gameManager->GetBuffExpchip(whole);
+    }
+
+    ResetLobbyText();
+}
+
+bool MainManager::GetArrow(int arrowID)
+{
+    const bool added = ArrowInfoManager::instance->AddNewArrow(arrowID, 0, 0, 0, 0);
+    DataManager& data = DataManager::Instance();
+    ++data.dailyQuestSolvedCondition[DailyQuest::ArrowsObtained];
+    ++data.weeklyQuestSolvedCondition[WeeklyQuest::ArrowsObtained];
+    return added;
+}
+
+bool MainManager::GetRune(int runeType, int runePerkID, int runeTier)
+{
+    return RunestoneInfoManager::instance->AddNewRunestone(runeType, runePerkID, runeTier);
+}
+
+void MainManager::PayRuby(int rubyPrice)
+{
+    DataManager& data = DataManager::Instance();
+    data.currentRuby -= rubyPrice;
+    if (gameManager->special_recycleRubyToCrystalAmount > 0)
+        data.currentCrystal += gameManager->special_recycleRubyToCrystalAmount * rubyPrice;
+}
+
+void MainManager::UseEnergy(int energyAmount)
+{
+    DataManager& data = DataManager::Instance();
+    data.currentEnergy -= energyAmount;
+    data.dailyQuestSolvedCondition[DailyQuest::EnergySpent] += energyAmount;
+    ResetLobbyResourceText();
+}
+
+float MainManager::CalculateMaxEnergy() const
+{
+    const int level = throneManager->ReturnThroneLevel(DataManager::Instance().accumulatedThroneExp);
+    return throneManager->throneRewardInfo[level].maxEnergy;
+}
+
+} // namespace qw

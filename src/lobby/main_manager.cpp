@@ -1,0 +1,51 @@
+#include "lobby/main_manager.h"
+
+#include "battle/game_manager.h"
+#include "facilities/closet_manager.h"
+#include "facilities/lab_manager.h"
+#include "facilities/throne_manager.h"
+#include "platform/content/describe.h"
+#include "platform/input/input.h"
+
+namespace qw {
+
+QW_DESCRIBE(MainManager)
+{
+    DescribeLobbyTexts(type);
+    DescribePanels(type);
+    DescribeStageTransitions(type);
+    DescribeGrants(type);
+    DescribeItemSlots(type);
+    DescribePopups(type);
+    DescribeNewArrowPopup(type);
+    DescribeOptions(type);
+    DescribeDebug(type);
+}
+
+void MainManager::Validate() const
+{
+    ValidateItemCatalogue(itemInfo);
+}
+
+void MainManager::OnCreate()
+{
+    gameManager = &FindComponent<GameManager>();
+    labManager = &FindComponent<LabManager>();
+    closetManager = &FindComponent<ClosetManager>();
+    throneManager = &FindComponent<ThroneManager>();
+}
+
+void MainManager::OnStart()
+{
+    ResetLobbyText();
+    SetLobbyBuildingText();
+    battleUI->SetActive(false);
+}
+
+void MainManager::Update()
+{
+    if (Input::Current().BackPressed() && Time::Scale() != 0 && !blockPanel->IsActiveSelf())
+        ClickOptionButton();
+}
+
+} // namespace qw

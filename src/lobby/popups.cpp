@@ -1,0 +1,133 @@
+#include "core/sound_manager.h"
+#include "lobby/main_manager.h"
+#include "platform/content/describe.h"
+#include "platform/ui/text.h"
+#include "tables/translation.h"
+
+namespace qw {
+
+namespace {
+
+constexpr float kAlertStep = 0.3f;
+/// What rounding may leave of a timer that has run out.
+constexpr float kAlertTolerance = 0.001f;
+constexpr float kConfettiSeconds = 5.0f;
+constexpr float kBlockSeconds = 3.5f;
+
+} // namespace
+
+void MainManager::DescribePopups(TypeInfo& type)
+{
+    QW_FIELDS(commonAlertPopup, titleText, descText, alertPopupCloseTime);
+    QW_FIELDS(commonItemOpenResultGB, commonItemOpenResultGridlayout, commonItemOpenResultTitleText);
+    QW_FIELDS(confettiGB, blockPanel);
+    QW_STATE(alertPopupCloseTimer, alertPopupOpen);
+    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, CloseCommonItemOpenResultPopup, ActivateConfetti,
+                  BlockPanelInstantly);
+    QW_OVERLOAD(OpenCommonItemOpenResultPopup, void(int, int));
+    QW_OVERLOAD(OpenRuneItemOpenResultPopup, void(int, int, int));
+    QW_OVERLOAD(OpenArrowItemOpenResultPopup, void(int));
+}
+
+void MainManager::OpenCommonAlertPopup(const std::string& titleString, const std::string& descString)
+{
+    Replay(*commonAlertPopup);
+    titleText->text = titleString;
+    titleText->SetActive(!titleString.empty());
+    descText->text = descString;
+    alertPopupCloseTimer = alertPopupCloseTime;
+    if (!alertPopupOpen)
+        StartRoutine(CloseAlertWhenDue());
+}
+
+Routine MainManager::CloseAlertWhenDue()
+{
+    alertPopupOpen = true;
+    while (alertPopupCloseTimer > kAlertTolerance) {
+        alertPopupCloseTimer -= kAlertStep;
+        co_await RealSeconds{kAlertStep};
+    }
+    commonAlertPopup->SetActive(false);
+    alertPopupOpen = false;
+}
+
+void MainManager::OpenNotEnoughResourcePopup()
+{
+    OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NotEnough));
+}
+
+void MainManager::ShowResultPopup()
+{
+    commonItemOpenResultGB->SetActive(true);
+    commonItemOpenResultTitleText->text = Tr(GeneralText::ItemsReceived);
+}
+
+void MainManager::OpenCommonItemOpenResultPopup(int itemID, int itemCount)
+{
+    OpenCommonItemOpenResultPopup(std::array{itemID}, std::array{itemCount});
+}
+
+void MainManager::OpenCommonItemOpenResultPopup(std::span<const int> itemIDs, std::span<const int> itemCount)
+{
+    ShowResultPopup();
+    for (size_t i = 0; i < itemIDs.size(); ++i)
+        if (itemCount[i] > 0)
+            PutItemSlot(*commonItemOpenResultGridlayout, itemIDs[i], itemCount[i], SlotList::OpenResult);
+}
+
+void MainManager::OpenRuneItemOpenResultPopup(int runeType, int runePerkID, int runeTier)
+{
+    OpenRuneItemOpenResultPopup(std::array{runeType}, std::array{runePerkID}, std::array{runeTier});
+}
+
+void MainManager::OpenRuneItemOpenResultPopup(std::span<const int> runeTypes, std::span<const int> runePerkIDs,
+                                              std::span<const int> runeTiers)
+{
+    SoundManager::Instance().BoxOpenSound();
+    ShowResultPopup();
+    for (size_t i = 0; i < runeTypes.size(); ++i)
+        PutRuneItemSlot(*commonItemOpenResultGridlayout, runeTypes[i], runePerkIDs[i], runeTiers[i],
+                        SlotList::OpenResult);
+}
+
+void MainManager::OpenArrowItemOpenResultPopup(int arrowID)
+{
+    OpenArrowItemOpenResultPopup(std::array{arrowID});
+}
+
+void MainManager::OpenArrowItemOpenResultPopup(std::span<const int> arrowIDs)
+{
+    SoundManager::Instance().BoxOpenSound();
+    ShowResultPopup();
+    for (const int arrowID : arrowIDs)
+        PutArrowItemSlot(*commonItemOpenResultGridlayout, arrowID, SlotList::OpenResult);
+}
+
+void MainManager::CloseCommonItemOpenResultPopup()
+{
+    SoundManager::Instance().ClickSound();
+    DestroyCreatedItemSlot(SlotList::OpenResult);
+    commonItemOpenResultGB->SetActive(false);
+}
+
+void MainManager::ActivateConfetti(Vec2 position)
+{
+    confettiGB->SetPosition(position);
+    Replay(*confettiGB);
+    StartRoutine(HideConfettiLater());
+}
+
+Routine MainManager::HideConfettiLater()
+{
+    co_await RealSeconds{kConfettiSeconds};
+    confettiGB->SetActive(false);
+}
+
+Routine MainManager::BlockPanelInstantly()
+{
+    blockPanel->SetActive(true);
+    co_await RealSeconds{kBlockSeconds};
+    blockPanel->SetActive(false);
+}
+
+} // namespace qw
