@@ -1,5 +1,6 @@
 #include "enemies/enemy_controller.h"
 
+#include "battle/barricade.h"
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "battle/scene_names.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Until the real maximum is known, so that nothing divides by 0.
 constexpr float kPlaceholderMaxHp = 1'000'000;
+constexpr float kDemolitionDamage = 1'000'000;
 
 } // namespace
 
@@ -150,6 +152,16 @@ void EnemyController::RemoveAddedAllEffects()
 {
     while (!addedEffectsInGameObject.empty())
         DetachEffect(addedEffectsInGameObject.back());
+}
+
+void EnemyController::DestroyAllBarricade()
+{
+    for (SceneObject* object : SceneObject::FindAllTagged(Tags::kSummon)) {
+        if (auto* barricade = object->Get<Barricade>()) {
+            barricade->TakeDamage(kDemolitionDamage, true);
+            barricade->ActiveExplosionEffect();
+        }
+    }
 }
 
 } // namespace qw

@@ -86,6 +86,8 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
     void AttachEffect(SceneObject& effect, SceneObject& carrier);
     void DetachEffect(SceneObject* effect);
     void RemoveAddedAllEffects();
+    /// Blows up every barricade on the field, as some bosses do when they enter.
+    static void DestroyAllBarricade();
 
     void Validate() const override;
     void OnCreate() override;
