@@ -4,9 +4,6 @@
 
 namespace qw {
 
-QW_DESCRIBE(LaserBodyProjectile)
-{
-    QW_FIELDS(laserProjectile);
-}
+QW_DESCRIBE(LaserBodyProjectile) {}
 
 } // namespace qw

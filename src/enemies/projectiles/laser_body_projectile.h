@@ -10,6 +10,7 @@ class LaserBodyProjectile : public Component {
 
     Handle<LaserProjectile> laserProjectile;
 
+    void OnCreate() override { laserProjectile = Object().GetInParents<LaserProjectile>(); }
     void OnTriggerEnter(Collider& other) override { laserProjectile->OnTriggerEnter(other); }
     void OnTriggerExit(Collider& other) override { laserProjectile->OnTriggerExit(other); }
 };
