@@ -55,6 +55,9 @@ QW_DESCRIBE(GameManager)
     QW_OPERATIONS(GetBuffPotion, ReducePotionTime, ResetPotionUI, GetBuffExpchip, ReduceExpchipTime, ResetExpchipUI);
 
     DescribeLabBonuses(type);
+    DescribeBattleEnd(type);
+    DescribeResultPanel(type);
+    DescribeArrowExperience(type);
     QW_OPERATIONS(CalculateBattleRelatedLabAbility, CalculateGeneralLabAbility, ActivateLabAbility);
 
     QW_FIELDS(barricadeMaxCreateCount);

@@ -50,6 +50,10 @@ class DepotManager : public Component {
 
     // What the items hold: depot_openings.cpp
 
+    /// Plays over the rewards as they appear: the item rattles and bursts.
+    Handle<SceneObject> openingEffect;
+    Handle<Image> openingImage;
+
     void OpenItem(int itemID);
     void OpenMultiItem(int itemID, int multiIndex);
     static int ReturnTierFromArrowCrate(int crateIndex);
@@ -91,9 +95,9 @@ private:
 
     // depot_openings.cpp
     static void DescribeOpenings(TypeInfo& type);
-    bool HasRoomFor(int itemID, int count);
-    void OpenSupplies(int itemID, int count);
-    void OpenRandomBag();
+    /// Raises the alert if there is not.
+    bool CheckRoomFor(int itemID, int count);
+    void Unpack(int itemID, int count);
     void OpenArrowCrates(int crateIndex, int count);
     void OpenRuneCrates(int crateIndex, int count);
 

@@ -1,0 +1,98 @@
+#include "battle/game_manager.h"
+#include "core/data_manager.h"
+#include "core/sound_manager.h"
+#include "enemies/enemy_spawner.h"
+#include "lobby/main_manager.h"
+#include "platform/content/describe.h"
+#include "tables/stage_info_manager.h"
+
+namespace qw {
+namespace {
+
+constexpr float kWinMusicFade = 0.01f;
+constexpr float kLossMusicFade = 1.5f;
+/// Defeats that a normal win takes off the count that weakens the enemies.
+constexpr int kLossesForgottenByWin = 3;
+/// The hell tower's floors below this one can be played again and again, and never count as cleared.
+constexpr int kFirstClearableFloor = 9;
+
+} // namespace
+
+void GameManager::DescribeBattleEnd(TypeInfo& type)
+{
+    QW_FIELDS(gameoverPanel);
+    QW_STATE(tempLoseStageProgress);
+    QW_OPERATIONS(Win, Lose, SetLoseRelated, DeactiveAllPooledObjects);
+}
+
+void GameManager::Win()
+{
+    SoundManager::Instance().FadeOutMusic(kWinMusicFade);
+    SoundManager::Instance().WinSound();
+    UnsetBattleState();
+    DeactiveAllPooledObjects();
+    enemySpawner->StopAllCoroutinesInEnemySpawner();
+    // The panel comes first, as it names the stage that was played.
+    SetGameEndPanel(true, enemySpawner->currentStageType, 1);
+    AdvanceProgress(enemySpawner->currentStageType, enemySpawner->currentStageIndex);
+}
+
+void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
+{
+    DataManager& data = DataManager::Instance();
+    ++data.dailyQuestSolvedCondition[DailyQuest::StagesWon];
+    ++data.monthlyQuestSolvedCondition[MonthlyQuest::StagesWon];
+
+    switch (stageType) {
+    case StageType::Normal: {
+        ++data.currentStage;
+        int& loseCount = StageInfoManager::instance->loseCount;
+        loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
+        break;
+    }
+    case StageType::World: data.portalWorldStageCleared.at(stageIndex) = true; break;
+    case StageType::Dungeon:
+        ++data.dailyQuestSolvedCondition[DailyQuest::DungeonsWon];
+        ++data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon];
+        ++data.monthlyQuestSolvedCondition[MonthlyQuest::DungeonsWon];
+        break;
+    case StageType::HellTower:
+        if (stageIndex >= kFirstClearableFloor) {
+            data.portalHellTowerStageCleared.at(stageIndex) = true;
+        }
+        break;
+    case StageType::EndlessTower: ++data.endlessCurrentStage; break;
+    }
+}
+
+void GameManager::Lose(float stageProgress)
+{
+    SoundManager::Instance().FadeOutMusic(kLossMusicFade);
+    playerSideGB->SetActive(false);
+    deathCastleGB->SetActive(true);
+    gameoverPanel->SetActive(true);
+    mainManager->blockPanel->SetActive(true);
+    tempLoseStageProgress = stageProgress;
+    enemySpawner->StopAllCoroutinesInEnemySpawner();
+    UnsetBattleState();
+}
+
+void GameManager::SetLoseRelated()
+{
+    mainManager->blockPanel->SetActive(false);
+    gameoverPanel->SetActive(false);
+    DeactiveAllPooledObjects();
+    SoundManager::Instance().LoseSound();
+    SetGameEndPanel(false, enemySpawner->currentStageType, tempLoseStageProgress);
+}
+
+void GameManager::DeactiveAllPooledObjects()
+{
+    // An object hands back its attached effects as it goes, so the list may grow meanwhile.
+    for (size_t i = 0; i < pooledObjectsParent->Children().size(); ++i)
+        pooledObjectsParent->Child(i).SetActive(false);
+    for (SceneObject* object : instantiatedObjectsParent->Children())
+        object->Destroy();
+}
+
+} // namespace qw
