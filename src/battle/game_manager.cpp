@@ -48,7 +48,7 @@ QW_DESCRIBE(GameManager)
     QW_FIELDS(maxStimpackAmount, stimpackHitGainAmount, stimpackKillGainAmount, basicStimpackAttackRate,
               basicStimpackDurationTime);
     QW_OPERATIONS(CalculateFinalStimpackAbility);
-    AddOperation<Self, static_cast<void (Self::*)(int, bool)>(&Self::GetStimpack)>(type, "GetStimpack");
+    QW_OVERLOAD(GetStimpack, void(int, bool));
 
     QW_FIELDS(buffPotionTime, buffPotionGB, buffPotionTimerText, buffPotionGBForLobby, buffPotionTimerTextForLobby,
               expChipTime, buffXPChipGB, buffXPChipTimerText, buffXPChipGBForLobby, buffXPChipTimerTextForLobby);

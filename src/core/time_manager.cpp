@@ -1,5 +1,6 @@
 #include "core/time_manager.h"
 
+#include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "lobby/main_manager.h"
@@ -119,6 +120,10 @@ void TimeManager::Tick()
 
 void TimeManager::ApplyChangedDataWhenTimeChangedForGeneral(float prevTime, float currentTime)
 {
+    GameManager& game = FindComponent<GameManager>();
+    game.ReducePotionTime(currentTime - prevTime);
+    game.ReduceExpchipTime(currentTime - prevTime);
+
     if (const int steps = CalculateChangedDataCountByTime(prevTime, currentTime, addEnergyNeedSeconds); steps > 0)
         CalculateAddEnergy(steps);
     if (const int steps = CalculateChangedDataCountByTime(prevTime, currentTime, addKeyNeedSeconds); steps > 0)
@@ -199,7 +204,7 @@ void TimeManager::TimeScaleRestoreController()
 void TimeManager::ResetTimeScale()
 {
     timeScaleZeroNumber = 0;
-    Time::SetScale(1);
+    Time::SetScale(DataManager::Instance().doubleSpeed && GameManager::battleState ? 2 : 1);
 }
 
 } // namespace qw
