@@ -38,7 +38,8 @@ protected:
                 <SpriteRenderer name="Body" sprite="kit/white" order="10"/>
                 <Object name="armor"/>
                 <Object name="HpSet"><Object name="hpfg"/><Object name="armorfg"/></Object>
-            </Barricade>)", "test.xml");
+            </Barricade>)",
+                                            "test.xml");
         auto& barricade = ContentLibrary::Current().Compile(markup).Instantiate({0, 1.5f}, 0).Require<Barricade>();
         barricade.basicArmor = armor;
         barricade.OnObjectSpawn();
