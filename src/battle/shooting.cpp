@@ -108,8 +108,12 @@ void GameManager::ShootArrow()
 Routine GameManager::ShootMainArrow()
 {
     Relax(playerArrowInfo[kMainArcher]);
-    if (playerArrowInfo[kMainArcher].equipped)
-        co_await (DataManager::Instance().autoShoot ? ShootAtEnemies(kMainArcher) : ShootAtAimMark());
+    if (!playerArrowInfo[kMainArcher].equipped)
+        co_return;
+    if (DataManager::Instance().autoShoot)
+        co_await ShootAtEnemies(kMainArcher);
+    else
+        co_await ShootAtAimMark();
 }
 
 Routine GameManager::ShootSupportArrows(int equipIndex)

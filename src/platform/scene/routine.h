@@ -34,6 +34,7 @@ private:
 
 /// Timed behaviour, written as a coroutine and run by `Component::StartRoutine`. A routine can also `co_await`
 /// another, which then runs as a part of it. Take arguments by value: a reference will not outlive the first wait.
+/// Choose between inner routines with `if`: GCC 12 frees the result of `co_await (c ? A() : B())` twice.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
