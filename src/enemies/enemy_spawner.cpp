@@ -289,6 +289,7 @@ Routine EnemySpawner::CheckGameEnd()
         co_await Seconds{kLookPeriod};
     if (GameManager::battleState) {
         Log::Diagnostic("Win");
+        gameManager->Win();
     }
 }
 

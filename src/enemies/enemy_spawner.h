@@ -80,8 +80,9 @@ class EnemySpawner : public Component {
     /// Exactly at a place.
     EnemyController* SpawnEnemyAt(const std::string& enemyName, Vec2 position, bool bossSpawn = false);
 
-    /// `SpawnGeneralEnemy` for scripts.
+    /// `SpawnGeneralEnemy` for scripts, which cannot take an enemy as a result.
     void SpawnInLane(const std::string& enemyName, int spawnPosIndex) { SpawnGeneralEnemy(enemyName, spawnPosIndex); }
+
     /// Opens a gate, through which the enemy steps.
     void SpawnHereticSummon(const std::string& enemyName, Vec2 position, float gateSize, bool bossSpawn);
     void SpawnBoss();
