@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
+#include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "platform/services/game_services.h"
@@ -94,6 +95,7 @@ void GameServicesManager::Grant(const std::string& achievementName)
     data.achievementSuccess[index] = true;
     data.accumulatedThroneExp += kThroneExp[index];
     SoundManager::Instance().SuccessSound();
+    FindComponent<ThroneManager>().ResetAllThroneExpGuage();
     FindComponent<MainManager>().ResetLobbyResourceText();
 }
 

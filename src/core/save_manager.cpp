@@ -4,6 +4,8 @@
 #include "core/record_repair.h"
 #include "core/save_format.h"
 #include "core/time_manager.h"
+#include "facilities/closet_manager.h"
+#include "facilities/lab_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
 #include "platform/store/preference_store.h"
@@ -104,6 +106,8 @@ void SaveManager::Adopt(PlayerRecord loaded, std::vector<std::string> problems)
     DataManager& data = DataManager::Instance();
     bool outOfRange = RepairRecord(loaded, data.FirstRun());
     outOfRange |= ArrowInfoManager::instance->ClampLevels(loaded.currentArrowInfo);
+    outOfRange |= FindComponent<LabManager>().ClampLevels(loaded);
+    outOfRange |= FindComponent<ClosetManager>().ClampLevels(loaded);
     if (outOfRange)
         problems.emplace_back("values out of range");
     data.Record() = std::move(loaded);

@@ -3,6 +3,7 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/save_manager.h"
+#include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -109,6 +110,7 @@ void TimeManager::Tick()
     data.playRewardPlayTime += 1;
     if (data.cloudLoadDelayTime >= 0)
         data.cloudLoadDelayTime -= 1;
+    FindComponent<ThroneManager>().SetThroneTimer(data.sumOfPlayTime);
 
     if (BeginsPeriod(data.sumOfConnectedTime, kHour))
         ++data.monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed];
@@ -145,6 +147,7 @@ void TimeManager::ApplyChangedDataWhenTimeChangedForSpinhouse(float prevTime, fl
 void TimeManager::BeginDay()
 {
     Log::Diagnostic("passedDay");
+    FindComponent<ThroneManager>().ResetThroneReward();
     DataManager::Instance().spinhouseAdsCount = 0;
 }
 

@@ -1,6 +1,8 @@
 #include "facilities/closet_manager.h"
 
+#include "battle/game_manager.h"
 #include "core/data_manager.h"
+#include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "tables/validation.h"
 
@@ -45,11 +47,16 @@ QW_DESCRIBE(ClosetManager)
     QW_STATE(addDamage, addAttackRate, addCriticalDamage, addCreatureDamage, addMagicDamage, addMachineDamage,
              addCastleHP, addArrowExp, addCriticalRate, addSkillDamage, addSkillCooltimeReduce);
     QW_OPERATIONS(CalculateClosetAbility, CalculateUpgradePrice, ApplyCostumeAbility);
+    DescribePanel(type);
 }
 
 void ClosetManager::Validate() const
 {
+    const PlayerRecord& record = FindComponent<DataManager>();
+    Expect(record.hatDataInfo.size() == hatInfo.size() && record.bowDataInfo.size() == bowInfo.size(),
+           "an entry in the player record for each costume");
     for (const bool isHat : {true, false}) {
+        Expect(Cards(isHat).size() == Catalogue(isHat).size(), "a card for each costume");
         ValidateRows(isHat ? "hatInfo" : "bowInfo", Catalogue(isHat), [isHat](const ClosetInfo& info, int) {
             Expect(info.mainSprite && (isHat || info.secondSprite), "a picture, and for a bow a second one");
             Expect(info.maxLevel > 0, "a maxLevel above 0");
@@ -61,17 +68,28 @@ void ClosetManager::Validate() const
 
 void ClosetManager::OnCreate()
 {
+    gameManager = &FindComponent<GameManager>();
+    mainManager = &FindComponent<MainManager>();
+}
+
+bool ClosetManager::ClampLevels(PlayerRecord& record) const
+{
+    bool changed = false;
     for (const bool isHat : {true, false}) {
-        auto& wardrobe = Wardrobe(isHat);
-        Expect(wardrobe.size() == Catalogue(isHat).size(), "an entry in the player record for each costume");
-        // A save may come from a version whose costumes went further.
-        for (size_t i = 0; i < wardrobe.size(); ++i)
-            wardrobe[i].level = std::min(wardrobe[i].level, Catalogue(isHat)[i].maxLevel);
+        auto& wardrobe = isHat ? record.hatDataInfo : record.bowDataInfo;
+        for (size_t i = 0; i < wardrobe.size(); ++i) {
+            const int maxLevel = Catalogue(isHat).at(i).maxLevel;
+            changed |= wardrobe[i].level > maxLevel;
+            wardrobe[i].level = std::min(wardrobe[i].level, maxLevel);
+        }
     }
+    return changed;
 }
 
 void ClosetManager::OnStart()
 {
+    ApplyHatImageToUnit();
+    ApplyBowImageToUnit();
     ApplyCostumeAbility();
 }
 

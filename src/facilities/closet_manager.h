@@ -35,6 +35,24 @@ struct CostumeBonuses {
 class ClosetManager : public Component, public CostumeBonuses {
     QW_COMPONENT(ClosetManager, Component)
 
+    enum Category : int { Hats, Bows, CategoryCount };
+
+    /// One costume's card.
+    struct ClosetSlotRef {
+        QW_RECORD(ClosetSlotRef)
+
+        Handle<Text> slotTitleText;
+        /// Only bows cast a shadow.
+        Handle<Image> itemImage, shadowImage;
+        Handle<Text> equipAbilityText, collectAbilityText;
+        Handle<SceneObject> purchaseButton;
+        Handle<Text> purchasePriceText, purchaseButtonText;
+        Handle<SceneObject> upgradeButton, priceInfoGB;
+        Handle<Text> upgradePriceText, upgradeButtonText;
+        Handle<Image> equipButtonImage;
+        Handle<Text> equipButtonText;
+    };
+
     // Abilities: closet_manager.cpp
 
     Handle<GameManager> gameManager;
@@ -46,14 +64,53 @@ class ClosetManager : public Component, public CostumeBonuses {
     static int CalculateUpgradePrice(int initPrice, int increasePrice, int level);
     /// Sums up the bonuses afresh.
     void ApplyCostumeAbility();
+    /// Brings a loaded record's levels within the tables. Returns whether any was beyond.
+    bool ClampLevels(PlayerRecord& record) const;
 
     void Validate() const override;
     void OnCreate() override;
     void OnStart() override;
 
+    // The screen and its purchases: closet_panel.cpp
+
+    Handle<Text> titleText;
+    std::array<Handle<Image>, CategoryCount> categoryButtonImage;
+    std::array<Handle<Text>, CategoryCount> categoryButtonText;
+    std::array<Handle<SceneObject>, CategoryCount> contentLayout;
+    std::vector<ClosetSlotRef> hatSlotRef, bowSlotRef;
+    /// The archer before the mirror, who wears what the others wear.
+    Handle<SceneObject> model;
+    Handle<SpriteRenderer> modelHat, modelBow;
+
+    void InitClosetPanel();
+    void InitMainText();
+    void ChangeCategory(int contentIndex);
+    void ResetHatSlots() { DrawCards(true); }
+    void ResetBowSlots() { DrawCards(false); }
+    void PurchaseHat(int slotIndex) { Purchase(true, slotIndex); }
+    void PurchaseBow(int slotIndex) { Purchase(false, slotIndex); }
+    void UpgradeHat(int slotIndex) { Upgrade(true, slotIndex); }
+    void UpgradeBow(int slotIndex) { Upgrade(false, slotIndex); }
+    void EquipHat(int slotIndex) { Equip(true, slotIndex); }
+    void EquipBow(int slotIndex) { Equip(false, slotIndex); }
+    void ApplyHatImageToUnit() { Dress(true); }
+    void ApplyBowImageToUnit() { Dress(false); }
+
 private:
     const std::vector<ClosetInfo>& Catalogue(bool isHat) const { return isHat ? hatInfo : bowInfo; }
     static std::vector<PlayerRecord::ClosetDataInfo>& Wardrobe(bool isHat);
+
+    // closet_panel.cpp
+    static void DescribePanel(TypeInfo& type);
+    const std::vector<ClosetSlotRef>& Cards(bool isHat) const { return isHat ? hatSlotRef : bowSlotRef; }
+    void DrawCards(bool isHat);
+    void DrawCard(bool isHat, int index);
+    void Purchase(bool isHat, int index);
+    void Upgrade(bool isHat, int index);
+    void GainLevel(bool isHat, int index);
+    void RefreshAfterPurchase(bool isHat);
+    void Equip(bool isHat, int index);
+    void Dress(bool isHat);
 };
 
 } // namespace qw

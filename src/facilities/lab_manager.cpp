@@ -1,6 +1,8 @@
 #include "facilities/lab_manager.h"
 
+#include "battle/game_manager.h"
 #include "core/lab_slots.h"
+#include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -45,18 +47,20 @@ bool IsAlwaysWhole(const LabUpgradeInfo& info)
 
 QW_DESCRIBE_RECORD(LabManager::LabUpgradeSlotRef)
 {
-    QW_FIELDS(upgradeInfo);
+    QW_FIELDS(upgradeInfo, upgradeImage, upgradeLevel, upgradeTitleText, upgradeDescText, nextValueText, priceInfoGB,
+              upgradeResouceImage, upgradePriceText, upgradeButton, upgradeButtonImage, upgradeButtonText);
 }
 
 QW_DESCRIBE_RECORD(LabManager::LabContentRef)
 {
-    QW_FIELDS(desc, labUpgradeSlotRef);
+    QW_FIELDS(desc, contentButtonImage, contentButtonText, page, labUpgradeSlotRef);
 }
 
 QW_DESCRIBE(LabManager)
 {
     QW_FIELDS(labContentRef);
     QW_OPERATIONS(CalculateLabAbility, CalculatePrice);
+    DescribePanel(type);
 }
 
 void LabManager::Validate() const
@@ -64,6 +68,9 @@ void LabManager::Validate() const
     ValidateRows("labContentRef", labContentRef, [](const LabContentRef& content, int category) {
         Expect(std::ssize(content.labUpgradeSlotRef) == kSlotCounts[category],
                fmt::format("{} upgrades", kSlotCounts[category]));
+        Expect(FindComponent<DataManager>().labUpgradeDataInfo[category].level.size() ==
+                   content.labUpgradeSlotRef.size(),
+               "a level in the player record for each upgrade");
         ValidateRows("labUpgradeSlotRef", content.labUpgradeSlotRef, [](const LabUpgradeSlotRef& slot, int) {
             const LabUpgradeInfo& info = slot.upgradeInfo;
             Expect(info.maxLevel > 0, "a maxLevel above 0");
@@ -88,6 +95,8 @@ void LabManager::Validate() const
         Expect(weakening.least > -1 && weakening.most <= 0, "enemy weakenings above -100% and at most 0");
     Expect(IsAlwaysWhole(info(ChemicalLab::MaxMana)) && range(ChemicalLab::MaxMana).least >= 1,
            "a mana maximum that is a whole number above 0");
+    Expect(range(ChemicalLab::MaxMana).most <= static_cast<float>(FindComponent<GameManager>().manaObjects.size()),
+           "a mana maximum that the mana tray can show");
     Expect(IsAlwaysWhole(info(ChemicalLab::ColonyPeriod)), "a colony period in whole seconds");
     for (const SpecialLab::Slot slot : {SpecialLab::AutoAim, SpecialLab::DoubleSpeed})
         Expect(info(slot).resourceType == ResourceType::Ruby, "auto-aim and double speed to cost rubies");
@@ -95,13 +104,22 @@ void LabManager::Validate() const
 
 void LabManager::OnCreate()
 {
-    // A save may come from a version whose upgrades went further.
+    gameManager = &FindComponent<GameManager>();
+    mainManager = &FindComponent<MainManager>();
+}
+
+bool LabManager::ClampLevels(PlayerRecord& record) const
+{
+    bool changed = false;
     for (int category = 0; category < LabCategory::Count; ++category) {
-        Expect(std::ssize(DataManager::Instance().labUpgradeDataInfo[category].level) == kSlotCounts[category],
-               "a level in the player record for each upgrade");
-        for (int slot = 0; slot < kSlotCounts[category]; ++slot)
-            LevelOf(category, slot) = std::min(LevelOf(category, slot), InfoOf(category, slot).maxLevel);
+        std::vector<int>& levels = record.labUpgradeDataInfo[category].level;
+        for (int slot = 0; slot < std::ssize(levels); ++slot) {
+            const int maxLevel = InfoOf(category, slot).maxLevel;
+            changed |= levels[slot] > maxLevel;
+            levels[slot] = std::min(levels[slot], maxLevel);
+        }
     }
+    return changed;
 }
 
 float LabManager::CalculateLabAbility(int contentIndex, int slotIndex, bool forText) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/record_indexes.h"
+#include "core/player_record.h"
 #include "platform/scene/component.h"
 #include "tables/facility_info.h"
 
@@ -29,6 +29,7 @@ class LabManager : public Component {
         Handle<Text> upgradeLevel, upgradeTitleText, upgradeDescText;
         /// What one more level would make of the value.
         Handle<Text> nextValueText;
+        Handle<SceneObject> priceInfoGB;
         Handle<Image> upgradeResouceImage;
         Handle<Text> upgradePriceText;
         Handle<Button> upgradeButton;
@@ -68,13 +69,56 @@ class LabManager : public Component {
     /// A percentage is 10 for a text and 0.1 for the game. An upgrade has a value before it is bought too.
     float CalculateLabAbility(int contentIndex, int slotIndex, bool forText) const;
     static float CalculatePrice(int calculateType, float initPrice, float increasePrice, int level);
+    /// Brings a loaded record's levels within the tables. Returns whether any was beyond.
+    bool ClampLevels(PlayerRecord& record) const;
 
     void Validate() const override;
     void OnCreate() override;
 
+    // The screen and its purchases: lab_panel.cpp
+
+    /// Each covers the upgrades that are of no use until another has been bought.
+    Handle<SceneObject> lock_barricade, lock_shield, lock_squirrel, lock_electricField, lock_fireField, lock_skeleton;
+    Handle<Text> lock_barricadeText, lock_shieldText, lock_squirrelText, lock_electricFieldText, lock_fireFieldText,
+        lock_skeletonText;
+    std::vector<NextTierLock> towerNextTierLock, facilityNextTierLock, chemistryNextTierLock;
+    int currentContentIndex = LabCategory::Tower;
+    PerCategory<Handle<Button>> topButtons;
+    PerCategory<Handle<Text>> topButtonText;
+    PerCategory<Handle<SceneObject>> topButtonLockImageGB;
+    Handle<Text> titleText;
+    TextKey nextValueKey, nextPercentageKey;
+
+    void SetTopButtonText();
+    void InitLabPanel();
+    void ChangeCategory(int contentIndex);
+    /// Locks the tabs whose lessons are still to come.
+    void SetTutorialTopButton();
+    void ResetUpgradeSlots(int contentIndex, int slotIndex);
+    void ResetBasicLockUpgradeSlot();
+    void ResetNextTierLock();
+
+    /// Buys one level. It is the button that stops at `maxLevel`.
+    void PurchaseItem(int contentIndex, int slotIndex);
+    void ClickTowerUpgradeButton(int slotIndex) { PurchaseItem(LabCategory::Tower, slotIndex); }
+    void ClickFacilityUpgradeButton(int slotIndex) { PurchaseItem(LabCategory::Facility, slotIndex); }
+    void ClickChemicalUpgradeButton(int slotIndex) { PurchaseItem(LabCategory::Chemical, slotIndex); }
+    void ClickSpecialUpgradeButton(int slotIndex) { PurchaseItem(LabCategory::Special, slotIndex); }
+    /// For the category that is shown.
+    void ClickNextTierUnlockButton(int tier);
+
+    void OnStart() override;
+
 private:
     const LabUpgradeInfo& InfoOf(int contentIndex, int slotIndex) const;
     static int& LevelOf(int contentIndex, int slotIndex);
+
+    // lab_panel.cpp
+    static void DescribePanel(TypeInfo& type);
+    std::string DescriptionOf(int contentIndex, int slotIndex) const;
+    float PriceOf(int contentIndex, int slotIndex) const;
+    bool TryPay(ResourceType currency, float price);
+    const std::vector<NextTierLock>& TierLocks(int category) const;
 };
 
 } // namespace qw

@@ -36,6 +36,15 @@ void ExpectItems(const std::vector<int>& ids, const std::vector<int>& amounts)
     Expect(std::ranges::all_of(amounts, [](int amount) { return amount >= 0; }), "no negative amount");
 }
 
+void ValidateQuests(std::string_view table, std::span<const ThroneManager::QuestRewardInfo> quests)
+{
+    ValidateRows(table, quests, [&](const ThroneManager::QuestRewardInfo& quest, int index) {
+        ExpectItems(quest.itemIndex, quest.itemAmount);
+        Expect(quest.needCondition > 0, "a target above 0");
+        Expect(index > 0 || quest.needCondition < std::ssize(quests), "a target that the other quests can reach");
+    });
+}
+
 } // namespace
 
 QW_DESCRIBE_RECORD(ThroneManager::ThroneRewardInfo)
@@ -48,6 +57,8 @@ QW_DESCRIBE(ThroneManager)
     QW_FIELDS(throneMaxLevel, needThroneExpInfo, throneRewardInfo);
     QW_OPERATIONS(ReturnThroneLevel, ReturnThroneLeftExp, ReturnLevelText, ReturnBonusAmountByThroneLevel,
                   CurrentLevel);
+    DescribePanel(type);
+    DescribeQuests(type);
 }
 
 void ThroneManager::Validate() const
@@ -60,6 +71,9 @@ void ThroneManager::Validate() const
         ExpectItems(row.itemIndex, row.itemAmount);
         Expect(row.maxEnergy > 0, "an energy cap above 0");
     });
+    ValidateQuests("dailyRewardInfo", dailyRewardInfo);
+    ValidateQuests("weeklyRewardInfo", weeklyRewardInfo);
+    ValidateQuests("monthlyRewardInfo", monthlyRewardInfo);
 }
 
 ThroneManager::Progress ThroneManager::ProgressOf(float accumulatedExp) const

@@ -83,6 +83,8 @@ void MainManager::GetItem(int itemID, float amount)
         gameManager->GetBuffExpchip(whole);
     }
 
+    if (itemID == Item::ThroneExp)
+        throneManager->ResetTextRelatedWithThroneLevelup();
     ResetLobbyText();
 }
 

@@ -1,5 +1,8 @@
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
+#include "facilities/closet_manager.h"
+#include "facilities/lab_manager.h"
+#include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 
@@ -108,6 +111,7 @@ void MainManager::ClickClosetButton()
 void MainManager::OpenClosetPopup()
 {
     closetPopup->SetActive(true);
+    closetManager->InitClosetPanel();
     ShowInPlaceOfThrone(*lobby_crystalTextRoot);
 }
 
@@ -120,6 +124,7 @@ void MainManager::ClickLabButton()
 void MainManager::OpenLabPopup()
 {
     labPopup->SetActive(true);
+    labManager->InitLabPanel();
     ShowInPlaceOfThrone(*lobby_crystalTextRoot);
 }
 
@@ -189,6 +194,7 @@ void MainManager::ClickThroneButton()
 void MainManager::OpenThronePopup()
 {
     thronePopup->SetActive(true);
+    throneManager->InitThronePanel();
 }
 
 void MainManager::ClickPlayRewardButton()
