@@ -4,6 +4,8 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "facilities/throne_manager.h"
+#include "facilities/depot_manager.h"
+#include "facilities/spinhouse_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -87,6 +89,8 @@ void TimeManager::ApplyChangedTimeWhenYouConnectFirst()
 
     ApplyChangedDataWhenTimeChangedForGeneral(playBefore, data.sumOfPlayTime);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheelBefore, data.spinhouseTime);
+    // Before the save, so that the new stamp never reaches the store without what the absence has produced.
+    FindComponent<DepotManager>().AddResourceToColonyWhenFirstConnect(playBefore, data.sumOfPlayTime);
     saves.SaveAllData();
 }
 
@@ -112,8 +116,16 @@ void TimeManager::Tick()
         data.cloudLoadDelayTime -= 1;
     FindComponent<ThroneManager>().SetThroneTimer(data.sumOfPlayTime);
 
+    DepotManager& depot = FindComponent<DepotManager>();
+    FindComponent<SpinhouseManager>().SetSpinhouseTimer(data.spinhouseTime);
+    depot.SetDropshipTimer();
+
     if (BeginsPeriod(data.sumOfConnectedTime, kHour))
         ++data.monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed];
+    if (BeginsPeriod(data.sumOfPlayTime, depot.CalculateDropshipComeTime())) {
+        depot.DropshipCome();
+        depot.GetRewardFromColonyPerFiveMin();
+    }
 
     ApplyChangedDataWhenTimeChangedForGeneral(play - 1, play);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheel - 1, wheel);
@@ -164,6 +176,7 @@ void TimeManager::BeginMonth()
 void TimeManager::BeginWheelDay()
 {
     Log::Diagnostic("passedWheelDay");
+    FindComponent<SpinhouseManager>().InitSpinhousePanel();
 }
 
 void TimeManager::CalculateAddEnergy(int increaseAmount)

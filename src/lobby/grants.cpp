@@ -1,6 +1,7 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "facilities/throne_manager.h"
+#include "lobby/item_counters.h"
 #include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -25,39 +26,6 @@ float* FindWallet(PlayerRecord& data, int itemID)
     }
 }
 
-/// The record's count of an item that is kept in whole pieces; none for any other item.
-int* FindCounter(PlayerRecord& data, int itemID)
-{
-    struct Run {
-        int firstID;
-        std::span<int> counters;
-    };
-    const Run runs[] = {
-        {Item::BlackCore, {&data.currentBlackcore, 1}},
-        {Item::Battery, {&data.currentBattery, 1}},
-        {Item::PlatinumBattery, {&data.currentPlatinumBattery, 1}},
-        {Item::Ticket, {&data.currentNormalTicket, 1}},
-        {Item::GoldTicket, {&data.currentGoldTicket, 1}},
-        {Item::SlimeKey, {&data.currentSlimeKey, 1}},
-        {Item::DungeonKey, {&data.currentDungeonKey, 1}},
-        {Item::SkeletonKey, {&data.currentSkeletonKey, 1}},
-        {Item::GoldOre, {&data.currentGoldOre, 1}},
-        {Item::CrystalOre, {&data.currentCrystalOre, 1}},
-        {Item::RandomBag, {&data.currentRandomBag, 1}},
-        {Item::Slime0, data.slimeArrowExpItem},
-        {Item::BasicBook, data.currentHavePerkBookCount},
-        {Item::Scroll, {&data.currentHaveScrollCount, 1}},
-        {Item::CreatureMaterial, data.currentHaveSkillMaterialCount},
-        {Item::Fuser0, data.arrowEvolutionFuser},
-        {Item::ArrowCrate0, data.arrowBox},
-        {Item::RuneCrate0, data.runeBox},
-    };
-    for (const auto& [firstID, counters] : runs)
-        if (itemID >= firstID && itemID < firstID + std::ssize(counters))
-            return &counters[itemID - firstID];
-    return nullptr;
-}
-
 } // namespace
 
 void MainManager::DescribeGrants(TypeInfo& type)
@@ -72,7 +40,7 @@ void MainManager::GetItem(int itemID, float amount)
     const int whole = ToInt(amount);
     if (float* wallet = FindWallet(data, itemID)) {
         *wallet += amount;
-    } else if (int* counter = FindCounter(data, itemID)) {
+    } else if (int* counter = FindItemCounter(data, itemID)) {
         *counter = ToInt(static_cast<double>(*counter) + whole);
     } else if (itemID == Item::Energy) {
         data.currentEnergy += whole;

@@ -1,7 +1,9 @@
+#include "facilities/depot_manager.h"
 #include "lobby/arrow_item_slot.h"
 #include "lobby/common_item_slot.h"
 #include "lobby/main_manager.h"
 #include "lobby/rune_item_slot.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
@@ -46,7 +48,9 @@ CommonItemSlot& MainManager::PutItemSlot(SceneObject& parent, int itemID, float 
 {
     auto& slot = CreateSlot(commonItemSlot, parent, listIndex).Require<CommonItemSlot>();
     slot.Show(itemInfo.at(itemID).sprite, amount);
-    if (listIndex == SlotList::General || listIndex == SlotList::OpenResult || listIndex == SlotList::Untracked)
+    if (listIndex == SlotList::Depot)
+        depotManager->AddOpenItemDepotEvent(slot, itemID, ToInt(amount));
+    else if (listIndex == SlotList::General || listIndex == SlotList::OpenResult || listIndex == SlotList::Untracked)
         AddOpenItemDescEvent(slot, itemID);
     return slot;
 }

@@ -2,7 +2,9 @@
 
 #include "battle/game_manager.h"
 #include "facilities/closet_manager.h"
+#include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
+#include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "platform/content/describe.h"
 #include "platform/input/input.h"
@@ -30,6 +32,8 @@ void MainManager::Validate() const
 void MainManager::OnCreate()
 {
     gameManager = &FindComponent<GameManager>();
+    depotManager = &FindComponent<DepotManager>();
+    spinhouseManager = &FindComponent<SpinhouseManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     throneManager = &FindComponent<ThroneManager>();

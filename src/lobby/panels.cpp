@@ -3,6 +3,8 @@
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/throne_manager.h"
+#include "facilities/depot_manager.h"
+#include "facilities/spinhouse_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 
@@ -139,6 +141,7 @@ void MainManager::OpenDepotPopup()
 {
     depotPopup->SetActive(true);
     achievementIcon->SetActive(false);
+    depotManager->InitDepotPanel();
 }
 
 void MainManager::CloseDepotButton()
@@ -183,6 +186,7 @@ void MainManager::OpenSpinHousePopup()
 {
     spinHousePopup->SetActive(true);
     ShowInPlaceOfThrone(*lobby_pickTicketTextRoot);
+    spinhouseManager->InitSpinhousePanel();
 }
 
 void MainManager::ClickThroneButton()
