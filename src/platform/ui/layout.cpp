@@ -25,7 +25,7 @@ QW_DESCRIBE(VerticalLayout) {}
 
 QW_DESCRIBE(GridLayout)
 {
-    QW_FIELDS(cellSize, columns);
+    QW_FIELDS(cellSize, columns, centerLastRow);
 }
 
 std::vector<SceneObject*> Layout::Items() const
@@ -87,8 +87,11 @@ void GridLayout::Arrange()
 
     const Rect area = Accommodate(glm::max(Vec2(perRow, rows) * pitch - spacing, 0.0f));
     const Vec2 first{area.min.x + cellSize.x * 0.5f, area.max.y - cellSize.y * 0.5f};
-    for (int i = 0; i < count; ++i)
-        CenterInParent(*items[i], first + Vec2(i % perRow, -(i / perRow)) * pitch);
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const float indent = centerLastRow && row == rows - 1 ? 0.5f * (rows * perRow - count) : 0.0f;
+        CenterInParent(*items[i], first + Vec2(i % perRow + indent, -row) * pitch);
+    }
 }
 
 } // namespace qw

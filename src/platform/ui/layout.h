@@ -66,6 +66,8 @@ class GridLayout : public Layout {
     Vec2 cellSize{100.0f};
     /// 0: as many as fit.
     int columns = 0;
+    /// A last row that is not full lies in the middle.
+    bool centerLastRow = false;
 
     void Validate() const override;
 

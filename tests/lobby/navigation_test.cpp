@@ -1,0 +1,123 @@
+#include "battle/game_manager.h"
+#include "enemies/enemy_spawner.h"
+#include "lobby/intro_controller.h"
+#include "lobby/lobby_test.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tables/stage_info_manager.h"
+
+namespace qw {
+namespace {
+
+using Lobby = LobbyTest;
+
+TEST(Title, CannotBePassedUntilTheBarIsFullAndThenWaits)
+{
+    Session session{{}};
+    IntroController& title = FindComponent<IntroController>();
+    title.LoadNextScene();
+    session.RunFrame();
+    EXPECT_TRUE(ListTappable().empty());
+
+    ASSERT_TRUE(session.WaitUntil([&] { return title.touchToStartGB->IsActive(); }, 600));
+    EXPECT_EQ(title.loadingBarImage->FillAmount(), 1);
+    session.Wait(2);
+    EXPECT_EQ(SceneObject::Find("MainManager"), nullptr);
+    EXPECT_EQ(ListTappable().size(), 1u);
+}
+
+TEST_F(Lobby, EnergyBelowTheCapCountsDown)
+{
+    data.currentEnergy = 29;
+    data.sumOfPlayTime = 180 * 7 + 20;
+    lobby.ResetLobbyEnergyText();
+    EXPECT_EQ(lobby.lobby_energyText->text, "29/30<size=8>[02:40]</size>");
+}
+
+TEST_F(Lobby, EachButtonOpensItsOwnScreenAndTheHeaderFollows)
+{
+    struct Case {
+        std::string button, screen, header;
+    };
+    const Case cases[] = {
+        {"LabButton", "LabPopup", "CrystalCounter"}, {"ClosetButton", "ClosetPopup", "CrystalCounter"},
+        {"SpinhouseButton", "SpinHousePopup", "TicketCounter"}, {"ThroneButton", "ThronePopup", "ThroneInfo"},
+        {"DepotButton", "DepotPopup", "ThroneInfo"}, {"MarketButton", "MarketPopup", "ThroneInfo"},
+        {"ArmoryButton", "TeamEquipPanel", ""}, {"PortalButton", "PortalPanel", ""},
+    };
+    for (const Case& opened : cases) {
+        SCOPED_TRACE(opened.button);
+        Play("tap BuildingCanvas/" + opened.button);
+        for (const Case& other : cases)
+            EXPECT_EQ(Shown(other.screen), other.screen == opened.screen) << other.screen;
+        for (const std::string entry : {"CrystalCounter", "TicketCounter", "ThroneInfo"})
+            EXPECT_EQ(Shown("LobbyHeader/" + entry), entry == opened.header) << entry;
+        lobby.ClickGotoLobbyButton();
+    }
+}
+
+TEST_F(Lobby, ALateStagePlaysARepeatedRowAtItsOwnLevelAfterTheSlide)
+{
+    data.currentStage = 300;
+    const int fee = StageInfoManager::instance->normalStageSpawnInfo[210].needFeeCount;
+    Play("tap StartButton\n wait 0.1");
+    EXPECT_FALSE(GameManager::battleState);
+    EXPECT_TRUE(ListTappable().empty());
+
+    session.Wait(0.3f);
+    EXPECT_TRUE(GameManager::battleState);
+    EXPECT_EQ(lobby.mainCamera->Position(), lobby.battleStateCameraPos);
+    EXPECT_EQ(lobby.gameManager->enemySpawner->currentStageIndex, 210);
+    EXPECT_EQ(lobby.gameManager->currentStageLevel, 300);
+    EXPECT_EQ(data.currentEnergy, 30 - fee);
+    EXPECT_EQ(data.dailyQuestSolvedCondition[DailyQuest::EnergySpent], fee);
+}
+
+TEST_F(Lobby, AMapStageStartsAtOnceUnderTheFadeInItsOwnScenery)
+{
+    StageInfoManager& stages = *StageInfoManager::instance;
+    GameManager& battle = *lobby.gameManager;
+    stages.hellTowerStageSpawnInfo = {stages.normalStageSpawnInfo[0]};
+    stages.hellTowerStageSpawnInfo[0].backgroundTheme = BackgroundTheme::Helltower;
+
+    lobby.StartStage(StageType::HellTower, 0, 0);
+    EXPECT_TRUE(GameManager::battleState);
+    EXPECT_TRUE(battle.background_helltower->IsActive());
+    EXPECT_FALSE(battle.background_basic->IsActive());
+    EXPECT_FALSE(Shown("BattleUI"));
+    session.Wait(1.1f);
+    EXPECT_TRUE(Shown("BattleUI"));
+    EXPECT_FALSE(Shown("FadePanel"));
+
+    stages.normalStageSpawnInfo[0].backgroundTheme = BackgroundTheme::Magic;
+    lobby.SetBackground(StageType::Normal, 0);
+    EXPECT_FALSE(battle.background_helltower->IsActive());
+    EXPECT_EQ(battle.background_basic->Require<SpriteRenderer>().sprite.Name(), "field-magic/ground");
+}
+
+TEST_F(Lobby, GivingUpCountsProgressFromAQuarterOfTheWave)
+{
+    data.currentStage = 1;
+    EnemySpawner& spawner = *lobby.gameManager->enemySpawner;
+    for (const auto& [left, counted] : {std::pair{76.0f, 0.0f}, {75.0f, 0.25f}}) {
+        Play("tap StartButton\n wait 1\n back");
+        spawner.currentWaveTotalTime = 100;
+        spawner.currentWaveLeftTime = left;
+        Play("tap OptionPopup/LeaveButton");
+        EXPECT_EQ(lobby.gameManager->tempLoseStageProgress, counted);
+        Play("until shown:ResultBackButton == true 10\n wait 3\n tap ResultBackButton\n wait 0.5");
+    }
+}
+
+TEST(FullBanner, IsDueMoreOftenAsThePlayerAdvances)
+{
+    const std::tuple<int, int, bool> cases[] = {{9, 3, false}, {10, 3, true}, {269, 4, false}, {270, 4, true}, {270, 3, false}};
+    for (const auto& [stage, battles, due] : cases)
+        EXPECT_EQ(MainManager::IsFullBannerDue(stage, battles), due) << stage << ", " << battles;
+}
+
+} // namespace
+} // namespace qw

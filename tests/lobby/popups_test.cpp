@@ -1,0 +1,148 @@
+#include "lobby/common_item_slot.h"
+#include "lobby/lobby_test.h"
+#include "platform/audio/silent_output.h"
+#include "platform/input/input.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/text.h"
+#include "tables/arrow_info_manager.h"
+
+namespace qw {
+namespace {
+
+using SharedPopups = LobbyTest;
+
+TEST_F(SharedPopups, ASecondAlertRestartsTheTimerEvenWhileTimeStands)
+{
+    Time::SetScale(0);
+    lobby.OpenCommonAlertPopup("One", "first");
+    session.Wait(1);
+    lobby.OpenCommonAlertPopup("", "second");
+    session.Wait(1.45f);
+    EXPECT_TRUE(Shown("AlertPopup"));
+    EXPECT_EQ(lobby.descText->text, "second");
+    session.Wait(0.45f);
+    EXPECT_FALSE(Shown("AlertPopup"));
+}
+
+TEST_F(SharedPopups, TheRewardListSkipsEmptyAmountsAndGrowsUntilItIsClosed)
+{
+    const auto& slots = lobby.commonItemOpenResultGridlayout->Children();
+    lobby.OpenCommonItemOpenResultPopup(std::vector<int>{Item::Gold, Item::Crystal}, std::vector{0, 5});
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0]->Require<CommonItemSlot>().countText->text, "5");
+
+    lobby.OpenArrowItemOpenResultPopup(7);
+    lobby.OpenRuneItemOpenResultPopup(1, 2, 3);
+    lobby.DestroyCreatedItemSlot(SlotList::Untracked);
+    lobby.DestroyCreatedItemSlot(SlotList::General);
+    session.Wait(0.5f);
+    EXPECT_EQ(slots.size(), 3u);
+
+    Play("tap RewardListPopup/Confirm");
+    EXPECT_TRUE(slots.empty());
+    EXPECT_FALSE(Shown("RewardListPopup"));
+}
+
+TEST_F(SharedPopups, AHeldSlotDescribesItsLatestItemOnTheSideWithRoom)
+{
+    CommonItemSlot& slot = lobby.PutItemSlot(RequireObject("SharedUI"), Item::Gold, 1, SlotList::Untracked);
+    lobby.FillItemSlot(slot, Item::Ruby, 1);
+    SceneObject& bubble = *lobby.commonItemDescPopup;
+
+    for (const float side : {-1.0f, 1.0f}) {
+        slot.Object().SetLocalPosition({side * 600, 500});
+        Input::Current().Press(0, ScreenCenter(slot.Object()));
+        session.RunFrame();
+        EXPECT_TRUE(bubble.IsActive());
+        EXPECT_EQ(lobby.commonItemTitlePopupText->text, lobby.itemInfo[Item::Ruby].titleID.Text());
+        EXPECT_NEAR(bubble.LocalPosition().x, side * (600 - 250 - bubble.Size().x / 2), 0.1f);
+        EXPECT_LE(RectInParent(bubble).max.y, 540.1f);
+
+        Input::Current().Release(0, ScreenCenter(slot.Object()));
+        session.RunFrame();
+        EXPECT_FALSE(bubble.IsActive());
+    }
+}
+
+TEST_F(SharedPopups, ANewArrowIsRevealedUnderLoweredMusic)
+{
+    constexpr int kLegendary = 4 * kArrowLineCount;
+    ArrowInfoManager::instance->arrowInfo[kLegendary].arrowPerk.perkID = {3, kNone, kNone};
+    const SilentOutput& audio = World::Current().Use<SilentOutput>();
+    const float fullVolume = audio.trackVolume;
+
+    lobby.OpenGetNewArrowPopup(kLegendary);
+    EXPECT_EQ(audio.trackVolume, 0.25f);
+    EXPECT_THAT(TextOf("NewArrowPopup/Sockets"), testing::EndsWith(" 2"));
+    EXPECT_TRUE(Shown("NewArrowPopup/Perk0"));
+    EXPECT_FALSE(Shown("NewArrowPopup/Perk1"));
+    EXPECT_FALSE(lobby.arrowImageParent->IsActive());
+    session.Wait(0.75f);
+    EXPECT_TRUE(lobby.arrowImageParent->IsActive());
+
+    Play("tap NewArrowPopup/Confirm");
+    EXPECT_EQ(audio.trackVolume, fullVolume);
+    lobby.OpenGetNewArrowPopup(0);
+    EXPECT_EQ(TextOf("NewArrowPopup/Sockets"), "");
+}
+
+TEST_F(SharedPopups, TheOptionsPauseOnceAndSwitchTheMusic)
+{
+    data.currentStage = 1;
+    Play("back\n back");
+    lobby.ClickOptionButton();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Shown("OptionPopup/ResumeButton"));
+
+    Play("tap OptionPopup/Music/Switch");
+    EXPECT_TRUE(data.bgmMute);
+    EXPECT_EQ(TextOf("OptionPopup/Music/Label"), "BGM OFF");
+    EXPECT_EQ(TextOf("OptionPopup/Effects/Label"), "SFX ON");
+    EXPECT_EQ(World::Current().Use<SilentOutput>().trackVolume, 0);
+
+    Play("tap OptionPopup/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+    Play("tap OptionButton\n tap OptionPopup/LeaveButton");
+    EXPECT_TRUE(World::Current().IsQuitRequested());
+}
+
+TEST_F(SharedPopups, ACloudSaveBlocksTheBackKeyAndAnEarlyLoadIsRefused)
+{
+    data.currentStage = 1;
+    data.cloudLoadDelayTime = 60;
+    lobby.OpenCloudPopup();
+    Play("tap CloudPopup/LoadButton");
+    EXPECT_TRUE(Shown("AlertPopup"));
+
+    Play("tap CloudPopup/SaveButton\n wait 3\n back");
+    EXPECT_FALSE(Shown("OptionPopup"));
+    Play("wait 0.6\n back");
+    EXPECT_TRUE(Shown("OptionPopup"));
+}
+
+TEST_F(SharedPopups, TheCloudCounterWipesExpItemsOnlyIfSwitchedOnAndOnlyOnce)
+{
+    data.slimeArrowExpItem[0] = 9;
+    for (int i = 0; i < 60; ++i)
+        lobby.OpenCloudPopup();
+    EXPECT_EQ(data.slimeArrowExpItem[0], 9);
+
+    lobby.test_maxResetSlimeAndFuserCount = 50;
+    lobby.OpenCloudPopup();
+    EXPECT_EQ(std::exchange(data.slimeArrowExpItem[0], 4), 0);
+    lobby.OpenCloudPopup();
+    EXPECT_EQ(data.slimeArrowExpItem[0], 4);
+}
+
+TEST_F(SharedPopups, AReviewIsAskedForOnce)
+{
+    lobby.storePageLink = "https://example.org/store";
+    lobby.OpenReviewPopup();
+    Play("tap ReviewPopup/YesButton\n tap ReviewPopup/NoButton");
+    EXPECT_THAT(session.Machine().device.openedUrls, testing::ElementsAre("https://example.org/store"));
+    lobby.OpenReviewPopup();
+    EXPECT_FALSE(Shown("ReviewPopup"));
+}
+
+} // namespace
+} // namespace qw
