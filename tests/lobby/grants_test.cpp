@@ -9,12 +9,24 @@ using Grants = LobbyTest;
 TEST_F(Grants, CountedItemsTakeTheWholePartAndChangeNothingElse)
 {
     const std::pair<int, int*> cases[] = {
-        {7, &data.currentBlackcore}, {13, &data.currentBattery}, {14, &data.currentPlatinumBattery},
-        {15, &data.currentNormalTicket}, {16, &data.currentGoldTicket}, {17, &data.currentSlimeKey},
-        {18, &data.currentDungeonKey}, {19, &data.currentSkeletonKey}, {20, &data.currentGoldOre},
-        {21, &data.currentCrystalOre}, {22, &data.currentRandomBag}, {23, &data.slimeArrowExpItem[0]},
-        {28, &data.slimeArrowExpItem[5]}, {31, &data.currentHavePerkBookCount[2]}, {32, &data.currentHaveScrollCount},
-        {36, &data.currentHaveSkillMaterialCount[3]}, {41, &data.arrowEvolutionFuser[4]}, {45, &data.arrowBox[0]},
+        {7, &data.currentBlackcore},
+        {13, &data.currentBattery},
+        {14, &data.currentPlatinumBattery},
+        {15, &data.currentNormalTicket},
+        {16, &data.currentGoldTicket},
+        {17, &data.currentSlimeKey},
+        {18, &data.currentDungeonKey},
+        {19, &data.currentSkeletonKey},
+        {20, &data.currentGoldOre},
+        {21, &data.currentCrystalOre},
+        {22, &data.currentRandomBag},
+        {23, &data.slimeArrowExpItem[0]},
+        {28, &data.slimeArrowExpItem[5]},
+        {31, &data.currentHavePerkBookCount[2]},
+        {32, &data.currentHaveScrollCount},
+        {36, &data.currentHaveSkillMaterialCount[3]},
+        {41, &data.arrowEvolutionFuser[4]},
+        {45, &data.arrowBox[0]},
         {51, &data.runeBox[2]},
     };
     const PlayerRecord before = data.Record();

@@ -43,10 +43,14 @@ TEST_F(Lobby, EachButtonOpensItsOwnScreenAndTheHeaderFollows)
         std::string button, screen, header;
     };
     const Case cases[] = {
-        {"LabButton", "LabPopup", "CrystalCounter"}, {"ClosetButton", "ClosetPopup", "CrystalCounter"},
-        {"SpinhouseButton", "SpinHousePopup", "TicketCounter"}, {"ThroneButton", "ThronePopup", "ThroneInfo"},
-        {"DepotButton", "DepotPopup", "ThroneInfo"}, {"MarketButton", "MarketPopup", "ThroneInfo"},
-        {"ArmoryButton", "TeamEquipPanel", ""}, {"PortalButton", "PortalPanel", ""},
+        {"LabButton", "LabPopup", "CrystalCounter"},
+        {"ClosetButton", "ClosetPopup", "CrystalCounter"},
+        {"SpinhouseButton", "SpinHousePopup", "TicketCounter"},
+        {"ThroneButton", "ThronePopup", "ThroneInfo"},
+        {"DepotButton", "DepotPopup", "ThroneInfo"},
+        {"MarketButton", "MarketPopup", "ThroneInfo"},
+        {"ArmoryButton", "TeamEquipPanel", ""},
+        {"PortalButton", "PortalPanel", ""},
     };
     for (const Case& opened : cases) {
         SCOPED_TRACE(opened.button);
@@ -114,7 +118,8 @@ TEST_F(Lobby, GivingUpCountsProgressFromAQuarterOfTheWave)
 
 TEST(FullBanner, IsDueMoreOftenAsThePlayerAdvances)
 {
-    const std::tuple<int, int, bool> cases[] = {{9, 3, false}, {10, 3, true}, {269, 4, false}, {270, 4, true}, {270, 3, false}};
+    const std::tuple<int, int, bool> cases[] = {
+        {9, 3, false}, {10, 3, true}, {269, 4, false}, {270, 4, true}, {270, 3, false}};
     for (const auto& [stage, battles, due] : cases)
         EXPECT_EQ(MainManager::IsFullBannerDue(stage, battles), due) << stage << ", " << battles;
 }
