@@ -5,6 +5,8 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/hit_test.h"
+#include "platform/base/numbers.h"
+#include "playtest/monkey.h"
 #include "playtest/session.h"
 #include "playtest/values.h"
 
@@ -78,6 +80,7 @@ constexpr Command kCommands[] = {
     {"until", 3, 4, Until},
     {"call", 1, kAny, Call},
     {"buttons", 0, 0, ListButtons},
+    {"monkey", 1, 1, [](const Line& line) { Monkey(line.session, line.session.Seed()).Play(ToInt(line.Number(0))); }},
     {"shot", 1, 1, [](const Line& line) { SaveScreenshot(line.words[0]); }},
 };
 

@@ -46,6 +46,7 @@ public:
     void Back();
     void Type(std::string_view text);
 
+    uint64_t Seed() const { return options_.seed; }
     VirtualServices& Machine() { return *machine_; }
 
 private:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/base/random_stream.h"
+
+#include <string>
+
+namespace qw {
+
+class Session;
+
+/// Taps, drags, presses the back key and leaves the game at random. After every action it checks that the record is
+/// sound and that the player is not stuck, and throws if not.
+class Monkey {
+public:
+    Monkey(Session& session, uint64_t seed) : session_(session), random_(seed) {}
+
+    void Play(int actions);
+
+private:
+    void Act();
+    void TapAButton();
+    void CheckRecord() const;
+    void CheckWayOut();
+
+    Session& session_;
+    RandomStream random_;
+    std::string lastAction_;
+    int actionsAwayFromLobby_ = 0;
+};
+
+} // namespace qw
