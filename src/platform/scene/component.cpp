@@ -13,6 +13,7 @@ const TypeInfo& Component::StaticType()
         TypeInfo component{.kind = TypeInfo::Kind::Component, .name = "Component"};
         component.AddField("enabled", TypeOf<bool>, FieldInfo::Use::Authored,
                            [](void* self) -> void* { return &static_cast<Component*>(self)->enabled_; });
+        AddOperation<Component, &Component::SetActive>(component, "SetActive");
         return component;
     }();
     return type;
