@@ -208,6 +208,8 @@ class MainManager : public Component {
     /// Takes translated texts; the title may be empty. It closes by itself.
     void OpenCommonAlertPopup(const std::string& titleString, const std::string& descString);
     void OpenNotEnoughResourcePopup();
+    /// For want of a universal coin.
+    void KexoOpenNotEnoughResourcePopup();
     // Until the popup is closed, each of these adds to what it shows.
     void OpenCommonItemOpenResultPopup(int itemID, int itemCount);
     void OpenCommonItemOpenResultPopup(std::span<const int> itemIDs, std::span<const int> itemCount);

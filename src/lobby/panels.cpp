@@ -6,6 +6,7 @@
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
+#include "edition/kexo_static_manager.h"
 #include "platform/content/describe.h"
 
 namespace qw {
@@ -148,6 +149,7 @@ void MainManager::CloseDepotButton()
 {
     ClickGotoLobbyButton();
     DestroyEveryCreatedItemSlot();
+    KexoStaticManager::KexoPassLevelEvent.Invoke();
 }
 
 void MainManager::ClickMarketButton()

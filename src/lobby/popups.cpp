@@ -22,7 +22,7 @@ void MainManager::DescribePopups(TypeInfo& type)
     QW_FIELDS(commonItemOpenResultGB, commonItemOpenResultGridlayout, commonItemOpenResultTitleText);
     QW_FIELDS(confettiGB, blockPanel);
     QW_STATE(alertPopupCloseTimer, alertPopupOpen);
-    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, CloseCommonItemOpenResultPopup, ActivateConfetti,
+    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, KexoOpenNotEnoughResourcePopup, CloseCommonItemOpenResultPopup, ActivateConfetti,
                   BlockPanelInstantly);
     QW_OVERLOAD(OpenCommonItemOpenResultPopup, void(int, int));
     QW_OVERLOAD(OpenRuneItemOpenResultPopup, void(int, int, int));
@@ -54,6 +54,11 @@ Routine MainManager::CloseAlertWhenDue()
 void MainManager::OpenNotEnoughResourcePopup()
 {
     OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NotEnough));
+}
+
+void MainManager::KexoOpenNotEnoughResourcePopup()
+{
+    OpenCommonAlertPopup("万能币不足", "请到黑市商店购买兑换！");
 }
 
 void MainManager::ShowResultPopup()
