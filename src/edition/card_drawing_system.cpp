@@ -22,14 +22,20 @@ constexpr std::array<CardDrawingSystem::CardTypeWithProbability, 6> kChances{{
 
 } // namespace
 
-QW_DESCRIBE(CardDrawingSystem) { QW_OPERATIONS(DrawCard); }
+QW_DESCRIBE(CardDrawingSystem)
+{
+    QW_OPERATIONS(DrawCard);
+}
 
 void CardDrawingSystem::OnCreate()
 {
     random = RandomStream(TimeSource::Current().UtcNow().time_since_epoch().count());
 }
 
-int CardDrawingSystem::WorthOf(CardType type) { return kWorth[Index(type)]; }
+int CardDrawingSystem::WorthOf(CardType type)
+{
+    return kWorth[Index(type)];
+}
 
 CardDrawingSystem::CardDrawResult CardDrawingSystem::DrawCard()
 {

@@ -23,7 +23,10 @@ void KexoAchievementIcon::OnStart()
     });
 }
 
-void KexoAchievementIcon::OnDestroy() { KexoStaticManager::KexoPassLevelEvent.RemoveListener(listener_); }
+void KexoAchievementIcon::OnDestroy()
+{
+    KexoStaticManager::KexoPassLevelEvent.RemoveListener(listener_);
+}
 
 void KexoAchievementIcon::Init()
 {

@@ -26,7 +26,10 @@ QW_DESCRIBE(KexoActivityManager)
     QW_OPERATIONS(OpenPanel, ClickActivity, GetArrow);
 }
 
-void KexoActivityManager::Validate() const { Expect(tabs.size() == panels.size(), "a tab for each page"); }
+void KexoActivityManager::Validate() const
+{
+    Expect(tabs.size() == panels.size(), "a tab for each page");
+}
 
 void KexoActivityManager::OnCreate()
 {

@@ -22,7 +22,10 @@ QW_DESCRIBE(KexoGachaCard)
     QW_OPERATIONS(Flip);
 }
 
-void KexoGachaCard::OnCreate() { btn = &Require<Button>(); }
+void KexoGachaCard::OnCreate()
+{
+    btn = &Require<Button>();
+}
 
 void KexoGachaCard::OnStart()
 {

@@ -20,7 +20,10 @@ using CardType = CardDrawingSystem::CardType;
 constexpr std::string_view kCreditLogLine = "111111111111";
 constexpr std::string_view kTenDoubleLogLine = "22222222222222";
 
-size_t TallyRowOf(CardType type) { return Index(type) - 1; }
+size_t TallyRowOf(CardType type)
+{
+    return Index(type) - 1;
+}
 
 void Credit(CardType type, int cards)
 {
@@ -114,7 +117,10 @@ void KexoGachaPanel::OneShowResultPanel()
     oneSetBtn->interactable = false;
 }
 
-void KexoGachaPanel::OneAdsDouble() { DoubleAfterVideo(&KexoGachaPanel::OneAdsDoubleCallBack); }
+void KexoGachaPanel::OneAdsDouble()
+{
+    DoubleAfterVideo(&KexoGachaPanel::OneAdsDoubleCallBack);
+}
 
 void KexoGachaPanel::OneAdsDoubleCallBack()
 {
@@ -136,7 +142,10 @@ void KexoGachaPanel::TenShowResultPanel()
     tenSetBtn->interactable = false;
 }
 
-void KexoGachaPanel::TenAdsDouble() { DoubleAfterVideo(&KexoGachaPanel::TenAdsDoubleCallBack); }
+void KexoGachaPanel::TenAdsDouble()
+{
+    DoubleAfterVideo(&KexoGachaPanel::TenAdsDoubleCallBack);
+}
 
 void KexoGachaPanel::TenAdsDoubleCallBack()
 {

@@ -7,7 +7,10 @@
 
 namespace qw {
 
-QW_DESCRIBE(KexoGachaResultCard) { QW_FIELDS(image, resultSprites, worthText, numberText); }
+QW_DESCRIBE(KexoGachaResultCard)
+{
+    QW_FIELDS(image, resultSprites, worthText, numberText);
+}
 
 void KexoGachaResultCard::SetResultCard(CardDrawingSystem::CardType type, int number)
 {

@@ -18,7 +18,10 @@ constexpr std::chrono::hours kTenDrawPeriod{8};
 constexpr int kFragmentsToRemoveAds = 365;
 constexpr float kRefreshPeriod = 1.0f;
 
-UtcTime Now() { return TimeSource::Current().UtcNow(); }
+UtcTime Now()
+{
+    return TimeSource::Current().UtcNow();
+}
 
 /// None if the free draw is ready.
 std::optional<Ticks> WaitForFreeDraw()
@@ -43,9 +46,15 @@ void KexoGachaStoreManager::OnStart()
     removeAdsBtn->onClick.AddListener([this] { RemoveAds(); });
 }
 
-void KexoGachaStoreManager::OnEnable() { StartRoutine(ShowWaitTime()); }
+void KexoGachaStoreManager::OnEnable()
+{
+    StartRoutine(ShowWaitTime());
+}
 
-void KexoGachaStoreManager::OnDisable() { StopAllRoutines(); }
+void KexoGachaStoreManager::OnDisable()
+{
+    StopAllRoutines();
+}
 
 Routine KexoGachaStoreManager::ShowWaitTime()
 {

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kAlertTitle = "提示";
 
 constexpr std::pair<std::string_view, int> kItemGifts[] = {
-    {"qvjb", Item::Gold},          {"qvzsj", Item::Crystal},      {"qvhbs", Item::Ruby},
-    {"qvxybx", Item::ArrowCrate1}, {"qvssbx", Item::ArrowCrate2}, {"qvcqbx", Item::ArrowCrate3},
+    {"qvjb", Item::Gold},           {"qvzsj", Item::Crystal},       {"qvhbs", Item::Ruby},
+    {"qvxybx", Item::ArrowCrate1},  {"qvssbx", Item::ArrowCrate2},  {"qvcqbx", Item::ArrowCrate3},
     {"qvxyfwbx", Item::RuneCrate1}, {"qvcqfwbx", Item::RuneCrate2},
 };
 constexpr std::pair<std::string_view, Kexo::Counter> kCounterGifts[] = {

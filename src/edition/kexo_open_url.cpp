@@ -46,7 +46,10 @@ void KexoOpenUrl::OpenUrl()
     Redraw();
 }
 
-Kexo::Flag KexoOpenUrl::GiftGiven() const { return {"KexoOpenUrl" + settings->promotedTitles[gameName].codeName}; }
+Kexo::Flag KexoOpenUrl::GiftGiven() const
+{
+    return {"KexoOpenUrl" + settings->promotedTitles[gameName].codeName};
+}
 
 void KexoOpenUrl::Redraw()
 {

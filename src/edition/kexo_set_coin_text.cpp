@@ -13,7 +13,10 @@ QW_DESCRIBE(KexoSetCoinText)
     QW_OPERATIONS(SetCoinText);
 }
 
-void KexoSetCoinText::OnCreate() { coinText = &Require<Text>(); }
+void KexoSetCoinText::OnCreate()
+{
+    coinText = &Require<Text>();
+}
 
 void KexoSetCoinText::OnEnable()
 {
@@ -21,7 +24,10 @@ void KexoSetCoinText::OnEnable()
     SetCoinText();
 }
 
-void KexoSetCoinText::OnDisable() { KexoStaticManager::KexoChangeCoinEvent.RemoveListener(listener_); }
+void KexoSetCoinText::OnDisable()
+{
+    KexoStaticManager::KexoChangeCoinEvent.RemoveListener(listener_);
+}
 
 void KexoSetCoinText::SetCoinText()
 {

@@ -6,9 +6,15 @@
 
 namespace qw {
 
-QW_DESCRIBE_RECORD(KexoSettings::PromotedTitle) { QW_FIELDS(codeName, link); }
+QW_DESCRIBE_RECORD(KexoSettings::PromotedTitle)
+{
+    QW_FIELDS(codeName, link);
+}
 
-QW_DESCRIBE(KexoSettings) { QW_FIELDS(promotedTitles, activityLink, shareName); }
+QW_DESCRIBE(KexoSettings)
+{
+    QW_FIELDS(promotedTitles, activityLink, shareName);
+}
 
 void KexoSettings::Validate() const
 {

@@ -7,6 +7,9 @@ namespace qw {
 
 QW_DESCRIBE(KexoShowActivityIcon) {}
 
-void KexoShowActivityIcon::OnStart() { SetActive(!Kexo::kShareRewardClaimed.IsSet()); }
+void KexoShowActivityIcon::OnStart()
+{
+    SetActive(!Kexo::kShareRewardClaimed.IsSet());
+}
 
 } // namespace qw

@@ -8,7 +8,10 @@
 
 namespace qw::Kexo {
 
-int Counter::Get() const { return PreferenceStore::Current().GetInt(key); }
+int Counter::Get() const
+{
+    return PreferenceStore::Current().GetInt(key);
+}
 
 void Counter::Add(int amount) const
 {
@@ -23,7 +26,10 @@ bool Counter::TryTake(int price) const
     return true;
 }
 
-bool Flag::IsSet() const { return PreferenceStore::Current().HasKey(key); }
+bool Flag::IsSet() const
+{
+    return PreferenceStore::Current().HasKey(key);
+}
 
 bool Flag::Set() const
 {
@@ -38,8 +44,8 @@ std::optional<UtcTime> TimeStamp::Get() const
     const std::string text = PreferenceStore::Current().GetString(key);
     if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ')
         return std::nullopt;
-    const std::optional<LocalTime> time =
-        ParseLocalTime(fmt::format("{}-{}-{}T{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(11)));
+    const std::optional<LocalTime> time = ParseLocalTime(
+        fmt::format("{}-{}-{}T{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(11)));
     return time ? std::optional(UtcTime(time->time_since_epoch())) : std::nullopt;
 }
 
@@ -48,9 +54,9 @@ void TimeStamp::Set(UtcTime time) const
     const auto midnight = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date(midnight);
     const std::chrono::hh_mm_ss clock(time - midnight);
-    PreferenceStore::Current().SetString(
-        key, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned{date.month()}, unsigned{date.day()},
-                         int{date.year()}, clock.hours().count(), clock.minutes().count(), clock.seconds().count()));
+    PreferenceStore::Current().SetString(key, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned{date.month()},
+                                                          unsigned{date.day()}, int{date.year()}, clock.hours().count(),
+                                                          clock.minutes().count(), clock.seconds().count()));
 }
 
 void Earn(Counter balance, int amount)

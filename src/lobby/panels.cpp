@@ -1,12 +1,12 @@
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
+#include "edition/kexo_static_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
-#include "edition/kexo_static_manager.h"
 #include "platform/content/describe.h"
 
 namespace qw {

@@ -22,8 +22,8 @@ void MainManager::DescribePopups(TypeInfo& type)
     QW_FIELDS(commonItemOpenResultGB, commonItemOpenResultGridlayout, commonItemOpenResultTitleText);
     QW_FIELDS(confettiGB, blockPanel);
     QW_STATE(alertPopupCloseTimer, alertPopupOpen);
-    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, KexoOpenNotEnoughResourcePopup, CloseCommonItemOpenResultPopup, ActivateConfetti,
-                  BlockPanelInstantly);
+    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, KexoOpenNotEnoughResourcePopup,
+                  CloseCommonItemOpenResultPopup, ActivateConfetti, BlockPanelInstantly);
     QW_OVERLOAD(OpenCommonItemOpenResultPopup, void(int, int));
     QW_OVERLOAD(OpenRuneItemOpenResultPopup, void(int, int, int));
     QW_OVERLOAD(OpenArrowItemOpenResultPopup, void(int));

@@ -1,13 +1,13 @@
+#include "core/data_manager.h"
 #include "core/save_format.h"
 #include "platform/base/assets.h"
-#include "stress/rounds.h"
-#include "support/full_record.h"
-#include "support/game_test.h"
-#include "core/data_manager.h"
-#include "platform/store/stored_text.h"
 #include "platform/base/content_error.h"
 #include "platform/base/random_stream.h"
 #include "platform/store/preference_store.h"
+#include "platform/store/stored_text.h"
+#include "stress/rounds.h"
+#include "support/full_record.h"
+#include "support/game_test.h"
 #include "tables/translation_table.h"
 
 namespace qw {
@@ -32,9 +32,9 @@ protected:
     /// `text` after a few cuts, repeats, stray bytes and awkward values.
     std::string Damaged(std::string text)
     {
-        constexpr std::string_view kAwkward[] = {"-1",  "0",     "5",    "96", "2147483647", "-2147483648", "1e39", "NaN",
-                                                 "INF", "false", "True", "%",  "<",          "</",          "\"",   ",",
-                                                 "\n",  "&#0;",  "\xff", ""};
+        constexpr std::string_view kAwkward[] = {
+            "-1",   "0", "5", "96", "2147483647", "-2147483648", "1e39", "NaN",  "INF",  "false",
+            "True", "%", "<", "</", "\"",         ",",           "\n",   "&#0;", "\xff", ""};
         for (int edits = 1 + Below(3); edits > 0; --edits) {
             const size_t at = Below(text.size());
             const size_t digits = text.find_first_of("0123456789", at);

@@ -1,11 +1,11 @@
 #include "playtest/script.h"
 
+#include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/content/text_form.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/hit_test.h"
-#include "platform/base/numbers.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 #include "playtest/values.h"

@@ -86,7 +86,6 @@ void Session::EnterLobby()
 
 void Session::RunFrame()
 {
-    machine_->time.Advance(1.0 / 60.0);
     world_->RunFrame(Time::kFrame);
 }
 
