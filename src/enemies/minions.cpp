@@ -37,6 +37,13 @@ void ThrowMinion(const GameManager& battle, const std::string& name, Vec2 from, 
     }
 }
 
+float DrawFieldHeight(const GameManager& battle)
+{
+    const auto& lanes = battle.enemySpawner->spawnPos;
+    const float first = lanes.front()->Position().y, last = lanes.back()->Position().y;
+    return Random::Range(std::min(first, last), std::max(first, last));
+}
+
 Vec2 ClampToField(Vec2 position, float wallMargin)
 {
     return {std::clamp(position.x, GameManager::minX + wallMargin, GameManager::maxX),

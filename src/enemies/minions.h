@@ -29,6 +29,9 @@ EnemyController* HatchMinion(const GameManager& battle, const std::string& name,
 void ThrowMinion(const GameManager& battle, const std::string& name, Vec2 from, Vec2 to, float seconds, float idleTime,
                  float sortDelay = 1);
 
+/// Any height between the first spawn point and the last.
+float DrawFieldHeight(const GameManager& battle);
+
 /// The nearest place where units may stand, at least `wallMargin` from the field's left edge.
 Vec2 ClampToField(Vec2 position, float wallMargin = 0);
 

@@ -1,0 +1,267 @@
+#include "core/data_manager.h"
+#include "enemies/bosses/flesh_wall.h"
+#include "enemies/bosses/war_machine.h"
+#include "platform/ui/text.h"
+#include "support/enemy_test.h"
+
+#include <set>
+
+namespace qw {
+namespace {
+
+using enum EnemyAction;
+
+constexpr float kOverkill = 1e9f;
+
+class BossTest : public EnemyTest {
+protected:
+    static std::vector<EnemyController*> Enemies()
+    {
+        std::vector<EnemyController*> enemies;
+        for (SceneObject* object : SceneObject::FindAllTagged("Enemy"))
+            enemies.push_back(&object->Require<EnemyController>());
+        return enemies;
+    }
+
+    static int Minions() { return static_cast<int>(std::ranges::count_if(Enemies(), &EnemyController::spawnedByBoss)); }
+
+    static void KillAllButTheBoss()
+    {
+        for (EnemyController* enemy : Enemies())
+            if (!enemy->isBoss)
+                enemy->TakeDamage(kOverkill, false);
+    }
+
+    static void Kill(EnemyController& enemy)
+    {
+        enemy.TakeDamage(kOverkill, false); // This one may only break its armor.
+        enemy.TakeDamage(kOverkill, false);
+    }
+
+    /// Runs a wave that has no time left, so that only its boss comes.
+    EnemyController& CallBoss(const std::string& name)
+    {
+        spawner.SpawnEnemyStart(StageType::Normal, 0, 0);
+        spawner.currentStageSpawnInfo.spawnBoss = true;
+        spawner.currentStageSpawnInfo.bossName = name;
+        spawner.currentWaveLeftTime = 0;
+        if (!session.WaitUntil([] { return !Enemies().empty() && Enemies().front()->IsInPlay(); }, 5))
+            throw std::runtime_error(name + " did not come");
+        return *Enemies().front();
+    }
+
+    bool Reaches(const EnemyController& enemy, EnemyAction action, float seconds)
+    {
+        return session.WaitUntil([&] { return enemy.currentAction == action; }, seconds);
+    }
+};
+
+struct BossCase {
+    std::string name;
+    std::vector<EnemyAction> skills;
+    /// The size and the time of the first group that it calls by the clock, if it does.
+    int minions = 0;
+    float minionTime = 0;
+    int achievement = Achievement::FirstBoss;
+    bool hurtsOnlyThroughMinions = false;
+};
+
+const BossCase kBosses[] = {
+    {"Abomination", {Skill1, Skill2}, 3, 5},
+    {"Cthulhu", {Skill1}, 1, 3},
+    {"FleshWall", {}, 0, 0, Achievement::FleshWall, true},
+    {"HellMarine", {Skill1, Skill2}, 5, 5},
+    {"MachineFortress", {Skill1, Skill2}},
+    {"WarMachine", {Skill1, Skill2}, 2, 5, Achievement::WarMachine},
+};
+
+class EveryBoss : public BossTest, public testing::WithParamInterface<BossCase> {};
+
+TEST_P(EveryBoss, EntersFightsAndFalls)
+{
+    const BossCase& expected = GetParam();
+    EnemyController& boss = CallBoss(expected.name);
+    ASSERT_TRUE(boss.isBoss);
+    EXPECT_TRUE(spawner.bossWarning->IsActive());
+
+    if (expected.minions > 0) {
+        session.Wait(expected.minionTime - 0.2f);
+        EXPECT_EQ(Minions(), 0);
+        session.Wait(0.4f);
+        EXPECT_EQ(Minions(), expected.minions);
+    }
+
+    std::set<EnemyAction> unused(expected.skills.begin(), expected.skills.end());
+    const auto hasShownAll = [&] {
+        if (!expected.hurtsOnlyThroughMinions)
+            KillAllButTheBoss();
+        unused.erase(boss.currentAction);
+        return unused.empty() && WallDamage() > 0;
+    };
+    EXPECT_TRUE(session.WaitUntil(hasShownAll, 600)) << unused.size() << " skills unused, wall " << WallDamage();
+
+    const auto hasWon = [&] {
+        KillAllButTheBoss();
+        if (boss.IsInPlay())
+            Kill(boss);
+        return !GameManager::battleState;
+    };
+    ASSERT_TRUE(session.WaitUntil(hasWon, 20));
+    session.Wait(5);
+    EXPECT_EQ(DataManager::Instance().currentStage, 1);
+    EXPECT_TRUE(DataManager::Instance().achievementSuccess[Achievement::FirstBoss]);
+    EXPECT_TRUE(DataManager::Instance().achievementSuccess[expected.achievement]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
+
+TEST_F(BossTest, WorldBossSkillsLandWithTheirOwnStrength)
+{
+    const struct {
+        const char* boss;
+        EnemyAction skill;
+        float timesItsDamage, tolerance;
+    } cases[] = {
+        {"Abomination", Skill1, 9, 1.2f}, // 4.5 a second, paid in quarters.
+        {"Cthulhu", Skill1, 40, 0.01f},      {"HellMarine", Skill1, 4.5f, 0.01f},
+        {"HellMarine", Skill2, 3.5f, 0.01f}, {"MachineFortress", Skill2, 3.5f, 0.01f},
+        {"WarMachine", Skill1, 3, 0.01f},    {"WarMachine", Skill2, 3, 0.01f},
+    };
+    for (const auto& [name, skill, times, tolerance] : cases) {
+        SCOPED_TRACE(name);
+        battle.currentCastleHP = kWallHp;
+        EnemyController& boss = Place(name, {4.5f, -2});
+        boss.findingEnemyResult = SearchResult::Nothing;
+        boss.SwitchTo(skill);
+        // It stops when the skill is over, and what it has fired flies on.
+        static_cast<WorldBossEnemy&>(boss).skillProbabilty = 1;
+        session.WaitUntil([&] { return KillAllButTheBoss(), boss.currentAction != skill; }, 10);
+        Kill(boss);
+        session.Wait(2);
+        EXPECT_NEAR(WallDamage() / boss.finalDamage, times, tolerance);
+    }
+}
+
+TEST_F(BossTest, TheBossBarCountsArmorAndHitPointsAndStaysAtZero)
+{
+    auto& boss = static_cast<WorldBossEnemy&>(Place("WarMachine"));
+    EXPECT_FALSE(battle.minimapTrailGB->IsActive());
+    EXPECT_EQ(boss.worldbossNameText->text, "General Weathercock");
+    boss.currentHp = boss.finalMaxHp = 20'000;
+    boss.currentArmor = boss.finalMaxArmor = 5'000;
+    boss.TakeDamage(1'000, false);
+    EXPECT_EQ(boss.worldbossHPText->text, "24000/25000");
+    Kill(boss);
+    EXPECT_EQ(boss.worldbossHPText->text, "0/25000");
+    EXPECT_TRUE(battle.worldbossHPSet->IsActive());
+}
+
+TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
+{
+    auto& boss = static_cast<WarMachine&>(Place("WarMachine"));
+    const auto plates = [&] {
+        return std::ranges::count_if(boss.warMachineArmorGB, [](SceneObject* plate) { return plate->IsActive(); });
+    };
+    boss.currentArmor = boss.finalMaxArmor = 1000;
+    for (int standing = 4; standing > 0; --standing) {
+        boss.DecideTakeDamageToArmor(249);
+        EXPECT_EQ(plates(), standing);
+        boss.DecideTakeDamageToArmor(1);
+        EXPECT_EQ(plates(), standing - 1);
+    }
+    EXPECT_EQ(boss.currentHp, boss.finalMaxHp);
+    for (int choice = 0; choice < 40; ++choice) {
+        boss.ChooseAction();
+        EXPECT_NE(boss.currentAction, Skill1) << "the gun went with its plate";
+    }
+
+    Kill(boss);
+    ASSERT_EQ(&Place("WarMachine"), &boss);
+    EXPECT_EQ(plates(), 4);
+    boss.currentArmor = 0.7f * boss.finalMaxArmor;
+    boss.DecideTakeDamageToArmor(0.3f * boss.finalMaxArmor);
+    EXPECT_EQ(plates(), 2);
+}
+
+TEST_F(BossTest, AStreakHoldsOneToFourSkills)
+{
+    auto& boss = static_cast<WorldBossEnemy&>(Place("Abomination"));
+    std::set<int> lengths;
+    for (int streak = 0; streak < 200; ++streak) {
+        int skills = 0;
+        for (boss.ChooseAction(); boss.currentAction != Move; boss.ChooseAction())
+            ++skills;
+        lengths.insert(skills);
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(BossTest, AChargeCutShortLeavesTheBossItsRange)
+{
+    EnemyController& boss = Place("HellMarine", {4, -2});
+    boss.SwitchTo(Skill1);
+    session.Wait(0.2f);
+    boss.ActivateStunningState(0.5f);
+    ASSERT_TRUE(Reaches(boss, Attack, 20));
+    EXPECT_GT(boss.Position().x, 0);
+}
+
+TEST_F(BossTest, TheHedgeFeedsOnAfterAStunAndItsLeafIsUntouchable)
+{
+    auto& boss = static_cast<FleshWall&>(Place("FleshWall"));
+    session.Wait(1);
+    boss.ActivateStunningState(0.5f);
+    ASSERT_TRUE(Reaches(boss, Attack, 10));
+    ASSERT_TRUE(Reaches(boss, Idle, 2));
+    EXPECT_EQ(Minions(), 2);
+
+    auto& leaf = *boss.armGB->GetInChildren<EnemyController>();
+    ASSERT_TRUE(session.WaitUntil([&] { return leaf.IsActive(); }, 10));
+    const Vec2 place = leaf.Object().LocalPosition();
+    EXPECT_FALSE(leaf.TakeDamage(kOverkill, true));
+    leaf.ActivateBurnedState(10);
+    leaf.ActivateStunningState(1);
+    leaf.ActivateKnockback(2, true);
+    EnemyController::ActivateBuffSkill(BuffType::Defense, 1, 5);
+    session.Wait(0.5f);
+    EXPECT_FALSE(leaf.burnedState || leaf.stunningState || leaf.defenseBuffState);
+    EXPECT_EQ(leaf.Object().LocalPosition(), place);
+    EXPECT_TRUE(session.WaitUntil([&] { return !leaf.IsActive(); }, 4));
+    EXPECT_TRUE(session.WaitUntil([&] { return leaf.IsActive(); }, 6)) << "it swings again";
+
+    ASSERT_TRUE(session.WaitUntil([&] { return Effects("hedge-pod") == 0; }, 5));
+    ASSERT_TRUE(session.WaitUntil([&] { return Effects("hedge-pod") > 0; }, 20));
+    KillAllButTheBoss();
+    Kill(boss);
+    EXPECT_FALSE(boss.armGB->IsActive());
+    session.Wait(0.6f);
+    EXPECT_EQ(Minions(), 1) << "a pod in flight still hatches";
+}
+
+TEST_F(BossTest, ACarrotCanBeHitOnlyAboveGround)
+{
+    EnemyController& carrot = Place("CarrotWall");
+    const auto canBeHit = [&] { return !Physics::OverlapPoint(carrot.Center(), LayerMask::Of("EnemyObject")).empty(); };
+    for (int trip = 0; trip < 3; ++trip) {
+        session.Wait(2);
+        EXPECT_FALSE(canBeHit());
+        ASSERT_TRUE(Reaches(carrot, Idle, 3));
+        EXPECT_TRUE(canBeHit());
+        ASSERT_TRUE(Reaches(carrot, Move, 7)) << "three shots at most";
+    }
+    EXPECT_GT(WallDamage(), 0);
+}
+
+TEST_F(BossTest, TheBroodHurtsTheWallFromWhereItRises)
+{
+    for (const auto& [name, x] : {std::pair{"gloom-eel", -5.7f}, {"gloom-eel", -6.3f}, {"gloom-polyp", 2.5f}}) {
+        battle.currentCastleHP = kWallHp;
+        EnemyController& minion = Place(name, {x, 0});
+        EXPECT_TRUE(session.WaitUntil([&] { return WallDamage() > 0; }, 5)) << name << " at " << x;
+        EXPECT_EQ(minion.Position().x, x);
+        Kill(minion);
+    }
+}
+
+} // namespace
+} // namespace qw
