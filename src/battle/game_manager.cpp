@@ -155,6 +155,9 @@ void GameManager::UnsetBattleState()
 
     playerAimIndicator->SetActive(false);
     glare->SetActive(false);
+    // They would hang in the air behind the result panel, where time stands still.
+    for (SceneObject* damageNumber : worldCanvas->Object().Children())
+        damageNumber->SetActive(false);
     for (PlayerArrowInfo& archer : playerArrowInfo) {
         archer.holdHand->SetRotation(0);
         archer.arrowSprite->SetEnabled(true);

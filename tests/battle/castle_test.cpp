@@ -83,7 +83,7 @@ TEST_F(CastleTest, TheShellPotionRaisesOnlyTheMaximumAndRunsOutWithTheClock)
     EXPECT_EQ(game.currentCastleHP, 100);
 
     game.SetPlayerInfo();
-    Play("away 1190\nwait 1");
+    Play("wait 5\naway 1185\nwait 1");
     EXPECT_TRUE(game.buffPotionGBForLobby[Potion::Shell]->IsActive());
     Wait(11);
     EXPECT_EQ(data.buffPotionTimer[Potion::Shell], 0);
