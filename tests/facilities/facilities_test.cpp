@@ -1,0 +1,183 @@
+#include "core/lab_slots.h"
+#include "facilities/closet_manager.h"
+#include "facilities/lab_manager.h"
+#include "facilities/throne_manager.h"
+#include "lobby/main_manager.h"
+#include "platform/base/content_error.h"
+#include "platform/ui/text.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace qw {
+namespace {
+
+class Facilities : public GameTest {
+protected:
+    DataManager& data = DataManager::Instance();
+    LabManager& lab = FindComponent<LabManager>();
+    ClosetManager& closet = FindComponent<ClosetManager>();
+    ThroneManager& throne = FindComponent<ThroneManager>();
+
+    LabUpgradeInfo& Info(auto slot)
+    {
+        return lab.labContentRef[LabCategoryOf(slot)].labUpgradeSlotRef[slot].upgradeInfo;
+    }
+};
+
+TEST_F(Facilities, EveryLabRowBuysItsOwnUpgradeOnceItsLocksAreLifted)
+{
+    data.currentGold = data.currentCrystal = data.currentRuby = 1e6f;
+    Play("tap LabButton\nwait 0.5");
+    EXPECT_ANY_THROW(Play("tap Tower5/Buy"));
+    EXPECT_ANY_THROW(Play("tap Tower8/Buy"));
+
+    for (Flags* tiers : {&data.towerNextTierUnlock, &data.facilityNextTierUnlock, &data.chemistryNextTierUnlock})
+        std::ranges::fill(*tiers, true);
+    lab.ResetNextTierLock();
+    for (int category = 0; category < LabCategory::Count; ++category) {
+        const LabManager::LabContentRef& content = lab.labContentRef[category];
+        Play(fmt::format("tap {}Tab", content.desc));
+        for (size_t slot = 0; slot < content.labUpgradeSlotRef.size(); ++slot) {
+            Play(fmt::format("tap {}{}/Buy", content.desc, slot));
+            EXPECT_EQ(data.labUpgradeDataInfo[category].level[slot], 1) << content.desc << slot;
+            EXPECT_EQ(content.labUpgradeSlotRef[slot].upgradeDescText->text.find_first_of("&^"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(Facilities, OnlyGoldIsPaidInFractions)
+{
+    Info(TowerLab::CastleHP).initPrice = Info(TowerLab::Shield).initPrice = 12.5f;
+    data.currentGold = data.currentCrystal = 12;
+    lab.ClickTowerUpgradeButton(TowerLab::CastleHP);
+    lab.ClickTowerUpgradeButton(TowerLab::Shield);
+    EXPECT_FALSE(OwnsUpgrade(TowerLab::CastleHP));
+    EXPECT_TRUE(OwnsUpgrade(TowerLab::Shield));
+    EXPECT_EQ(data.currentCrystal, 0);
+}
+
+TEST_F(Facilities, LabTablesThatWouldBreakABattleAreRefused)
+{
+    const std::pair<LabUpgradeInfo*, float> badSteps[] = {
+        {&Info(TowerLab::CastleDefence), 3.6f}, {&Info(SpecialLab::CastleDodge), 7},
+        {&Info(SpecialLab::MapEnemyHP), 1},     {&Info(SpecialLab::MapEnemyDamage), -7},
+        {&Info(ChemicalLab::MaxMana), 0.5f},    {&Info(ChemicalLab::MaxMana), 2},
+        {&Info(ChemicalLab::ColonyPeriod), -25}};
+    for (const auto& [info, step] : badSteps) {
+        const float sound = std::exchange(info->increaseAbility, step);
+        EXPECT_THROW(lab.Validate(), ContentError) << info->titleID.name;
+        info->increaseAbility = sound;
+    }
+    EXPECT_NO_THROW(lab.Validate());
+}
+
+TEST_F(Facilities, SavedLevelsBeyondTheTablesAreCutBack)
+{
+    Play("set DataManager.labUpgradeDataInfo[0].level[1] 500\nset DataManager.bowDataInfo[0].level 500\nrestart\nlobby\n"
+         "expect DataManager.labUpgradeDataInfo[0].level[1] == 25\nexpect DataManager.bowDataInfo[0].level == 10");
+}
+
+TEST_F(Facilities, EachCostumeGivesTheBonusThatItsCardNames)
+{
+    const std::map<std::string, float*> bonuses{{"damage", &closet.addDamage},
+                                                {"attack_rate", &closet.addAttackRate},
+                                                {"critical_damage", &closet.addCriticalDamage},
+                                                {"creature_damage", &closet.addCreatureDamage},
+                                                {"magic_damage", &closet.addMagicDamage},
+                                                {"machine_damage", &closet.addMachineDamage},
+                                                {"castle_health", &closet.addCastleHP},
+                                                {"arrow_exp", &closet.addArrowExp},
+                                                {"critical_rate", &closet.addCriticalRate},
+                                                {"skill_damage", &closet.addSkillDamage},
+                                                {"skill_cooldown", &closet.addSkillCooltimeReduce}};
+    const auto named = [&](const TextKey& key, std::string_view prefix) {
+        closet.ApplyCostumeAbility();
+        return *bonuses.at(key.name.substr(prefix.size()));
+    };
+
+    // The first hat and bow, which stay owned, are worth nothing yet.
+    for (const bool isHat : {true, false}) {
+        auto& wardrobe = isHat ? data.hatDataInfo : data.bowDataInfo;
+        for (int i = 1; i < std::ssize(wardrobe); ++i) {
+            const ClosetInfo& info = (isHat ? closet.hatInfo : closet.bowInfo)[i];
+            SCOPED_TRACE(info.titleKey.name);
+            wardrobe[i] = {.collected = true, .level = 3};
+            EXPECT_FLOAT_EQ(named(info.collectStatDescKey, "closet_owned_"),
+                            (info.initCollectAbility + 3 * info.increaseCollectAbility) / 100);
+
+            int& worn = isHat ? data.equippedHatIndex : data.equippedBowIndex;
+            wardrobe[i].collected = false;
+            worn = i;
+            EXPECT_FLOAT_EQ(named(info.equipStatDescKey, "closet_worn_"),
+                            (info.initEquipAbility + 3 * info.increaseEquipAbility) / 100);
+            worn = 0;
+        }
+    }
+}
+
+TEST_F(Facilities, ACostumeAtItsTopLevelCostsNothingAndRaisesNoAlert)
+{
+    data.hatDataInfo[0].level = closet.hatInfo[0].maxLevel;
+    data.currentCrystal = 9999;
+    closet.UpgradeHat(0);
+    EXPECT_EQ(data.currentCrystal, 9999);
+    EXPECT_FALSE(FindComponent<MainManager>().alertPopupOpen);
+}
+
+TEST_F(Facilities, ThroneRanksBeginExactlyAtTheirSteps)
+{
+    const struct {
+        float exp;
+        std::string grade, percent, left;
+        float bonus;
+    } cases[] = {{1000, "F", "50%", "1000/2000", 0}, {5000, "D", "0%", "0/5000", 0.2f}, {1e7f, "★", "100%", "", 3}};
+    for (const auto& [exp, grade, percent, left, bonus] : cases) {
+        data.accumulatedThroneExp = exp;
+        throne.InitThronePanel();
+        EXPECT_EQ(throne.throneLevelText->text, grade);
+        EXPECT_EQ(throne.expPercentText->text, percent);
+        EXPECT_EQ(throne.expAmountText->text, left);
+        EXPECT_EQ(throne.ReturnBonusAmountByThroneLevel(exp), bonus);
+    }
+}
+
+TEST_F(Facilities, ClaimableQuestsComeFirst)
+{
+    data.dailyQuestSolvedCondition[2] = data.dailyQuestSolvedCondition[5] = 99;
+    throne.SetQuestSlotChangableInfo(ThroneManager::Daily);
+    std::vector<int> order(DailyQuest::Count);
+    for (int quest = 0; quest < DailyQuest::Count; ++quest)
+        order[throne.dailyQuestSlotRef[quest].questSlotGB->SiblingIndex()] = quest;
+    EXPECT_THAT(order, testing::ElementsAre(5, 2, 6, 4, 3, 1, 0));
+}
+
+TEST_F(Facilities, LongerQuestListsRestartOnlyByTheirOwnClaim)
+{
+    throne.GetDailyQuestReward(DailyQuest::QuestsClaimed);
+    throne.GetDailyQuestReward(DailyQuest::QuestsClaimed);
+    throne.GetWeeklyQuestReward(WeeklyQuest::Evolutions);
+    Play("away 2700000");
+    EXPECT_EQ(data.weeklyQuestSolvedCondition[WeeklyQuest::DailyListsCompleted], 1);
+    EXPECT_TRUE(data.getWeeklyQuestReward[WeeklyQuest::Evolutions]);
+
+    throne.GetWeeklyQuestReward(WeeklyQuest::QuestsClaimed);
+    EXPECT_THAT(data.weeklyQuestSolvedCondition, testing::Each(0));
+    EXPECT_THAT(data.getWeeklyQuestReward, testing::Each(false));
+    EXPECT_EQ(data.monthlyQuestSolvedCondition[MonthlyQuest::DailyListsCompleted], 1);
+}
+
+TEST_F(Facilities, ANewDayLeavesAnotherScreensRewardsAlone)
+{
+    MainManager& lobby = FindComponent<MainManager>();
+    lobby.PutItemSlot(*lobby.lobbyPanel, Item::Gold, 500, SlotList::General);
+    const Handle<SceneObject> reward = lobby.generalItemSlotList.back();
+    throne.ResetThroneReward();
+    Play("wait 0.1");
+    EXPECT_TRUE(reward);
+}
+
+} // namespace
+} // namespace qw
