@@ -1,5 +1,7 @@
 #include "core/record_test.h"
 #include "core/save_format.h"
+#include "facilities/closet_manager.h"
+#include "facilities/lab_manager.h"
 #include "support/full_record.h"
 
 namespace qw {
@@ -15,7 +17,10 @@ protected:
 
 TEST_F(SaveManagerTest, ASoundSaveLoadsUnchangedAndInSilence)
 {
-    const PlayerRecord record = Data().Record() = FullRecord(Data().FirstRun());
+    PlayerRecord record = FullRecord(Data().FirstRun());
+    FindComponent<LabManager>().ClampLevels(record);
+    FindComponent<ClosetManager>().ClampLevels(record);
+    Data().Record() = record;
     Saves().SaveData();
     Data().Record() = Data().FirstRun();
     testing::internal::CaptureStderr();

@@ -76,8 +76,9 @@ TEST_F(Facilities, LabTablesThatWouldBreakABattleAreRefused)
 
 TEST_F(Facilities, SavedLevelsBeyondTheTablesAreCutBack)
 {
-    Play("set DataManager.labUpgradeDataInfo[0].level[1] 500\nset DataManager.bowDataInfo[0].level 500\nrestart\nlobby\n"
-         "expect DataManager.labUpgradeDataInfo[0].level[1] == 25\nexpect DataManager.bowDataInfo[0].level == 10");
+    Play(
+        "set DataManager.labUpgradeDataInfo[0].level[1] 500\nset DataManager.bowDataInfo[0].level 500\nrestart\nlobby\n"
+        "expect DataManager.labUpgradeDataInfo[0].level[1] == 25\nexpect DataManager.bowDataInfo[0].level == 10");
 }
 
 TEST_F(Facilities, EachCostumeGivesTheBonusThatItsCardNames)
