@@ -8,7 +8,7 @@
 
 namespace qw {
 
-/// The first stage with its wave called off and a wall that holds, so that a test can place its own enemies.
+/// The first stage with its wave called off, idle archers and a wall that holds, for a test to place its own enemies.
 class EnemyTest : public GameTest {
 protected:
     static constexpr float kWallHp = 10'000;
@@ -18,6 +18,8 @@ protected:
         Play(
             "tap StartButton\nuntil GameManager.battleState == true 10\nuntil EnemySpawner.currentWaveLeftTime > 0 10");
         spawner.StopAllCoroutinesInEnemySpawner();
+        battle.StopAllRoutines();
+        GameManager::DeactiveAllPooledObjects();
         battle.finalMaxCastleHP = battle.currentCastleHP = kWallHp;
     }
 

@@ -1,0 +1,131 @@
+#include "battle/scene_names.h"
+#include "platform/base/content_error.h"
+#include "support/enemy_test.h"
+#include "tables/stage_info_manager.h"
+
+namespace qw {
+namespace {
+
+class Waves : public EnemyTest {
+protected:
+    /// Kills every enemy as it comes, for that long, and counts them.
+    int Mow(float seconds)
+    {
+        int kills = 0;
+        session.WaitUntil(
+            [&] {
+                for (SceneObject* enemy : SceneObject::FindAllTagged(Tags::kEnemy))
+                    kills += enemy->Require<EnemyController>().TakeDamage(1e9f, false);
+                return false;
+            },
+            seconds);
+        return kills;
+    }
+
+    /// Starts a wave of turnips that cost 20 of its power of 100.
+    void StartWave(float normalGroupTime, float heavyGroupTime)
+    {
+        stages.initWavePower = 100 - (stages.CalculateWavePowerByStageLevel(0) - stages.initWavePower);
+        stages.initTotalSpawnTime = 100;
+        stages.initNormalGroupSpawnTime = normalGroupTime;
+        stages.initHeavyGroupSpawnTime = heavyGroupTime;
+        stages.normalStageSpawnInfo[0].enemySpawnInfo = {{"turnip", 1}};
+        spawner.currentEnemyCostInfo = {{"turnip", 20}};
+        spawner.SpawnEnemyStart(StageType::Normal, 0, 0);
+    }
+
+    static constexpr float kNever = 1000;
+    StageInfoManager& stages = *StageInfoManager::instance;
+};
+
+TEST_F(Waves, ThePowerIsSpentOverABatchAndTheWaveEndsWithAHeavyGroup)
+{
+    spawner.heavyGroupSpawnWeight = 22.5f; // Asks for 4.5 enemies, which rounds to the even 4.
+    StartWave(kNever, kNever);
+    EXPECT_EQ(Mow(24.5f), 5);
+    Mow(74);
+    EXPECT_TRUE(GameManager::battleState) << "an empty field does not end the wave";
+    ASSERT_TRUE(session.WaitUntil([&] { return spawner.currentWaveLeftTime <= 0; }, 5));
+    for (SceneObject* straggler : SceneObject::FindAllTagged(Tags::kEnemy))
+        straggler->SetActive(false);
+    session.Wait(3);
+    EXPECT_TRUE(GameManager::battleState);
+    EXPECT_EQ(Mow(1), 4);
+    EXPECT_FALSE(GameManager::battleState);
+}
+
+TEST_F(Waves, TheTrailMarksHeavyGroupsAndTheBossComesWithAWarning)
+{
+    stages.normalStageSpawnInfo[0].spawnBoss = true;
+    stages.normalStageSpawnInfo[0].bossName = "boar";
+    StartWave(kNever, 30);
+    ASSERT_EQ(spawner.waveIconGB.size(), 3u);
+    const float firstMark = spawner.waveIconGB[0]->LocalPosition().x;
+    Mow(29.8f);
+    EXPECT_NEAR(spawner.trail_bossIcon->LocalPosition().x, firstMark, 5);
+    EXPECT_GT(Mow(0.6f), 1);
+
+    Mow(69);
+    ASSERT_TRUE(session.WaitUntil([&] { return spawner.bossWarning->IsActive(); }, 3));
+    EXPECT_EQ(InUse(*spawner.enemyObjectPooler, "boar"), 1);
+    EXPECT_NEAR(spawner.trail_bossIcon->LocalPosition().x, 25, 0.01);
+}
+
+TEST_F(Waves, ADungeonIsShorterAndFiercer)
+{
+    stages.dungeonStageSpawnInfo = {stages.normalStageSpawnInfo[0]};
+    spawner.SetStageInfo(StageType::Dungeon, 0, 10);
+    EXPECT_EQ(spawner.currentWaveTotalTime, 0.5f * stages.CalculateTotalSpawnTimeByStageLevel(10));
+    EXPECT_EQ(spawner.currentWavePower, 1.28f * stages.CalculateWavePowerByStageLevel(10));
+}
+
+TEST_F(Waves, AGateLetsAMinionThroughThatWaitsForItToClose)
+{
+    spawner.SpawnHereticSummon("turnip", {3, 0}, 1.5f, true);
+    session.Wait(0.9f);
+    EXPECT_EQ(SceneObject::FindTagged(Tags::kEnemy), nullptr);
+    session.Wait(1.4f);
+    const auto& minion = SceneObject::FindTagged(Tags::kEnemy)->Require<EnemyController>();
+    EXPECT_TRUE(minion.spawnedByBoss);
+    EXPECT_EQ(minion.currentAction, EnemyAction::Idle);
+    EXPECT_EQ(Effects("Gate_SpawnEnemy"), 0);
+}
+
+TEST_F(Waves, DataThatWouldHangOrStarveAWaveIsRefused)
+{
+    spawner.enemyCostInfo.back().cost = 0;
+    EXPECT_THROW(spawner.Validate(), ContentError);
+    spawner.enemyCostInfo.back().cost = 1;
+    EXPECT_NO_THROW(spawner.Validate());
+    stages.normalStageSpawnInfo[5].enemySpawnInfo[0].enemyName = "parsnip";
+    EXPECT_THROW(spawner.Validate(), ContentError);
+}
+
+class OpeningStages : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OpeningStages, AreWonWithTheFirstArrowByAimingAtTheNearestEnemy)
+{
+    constexpr float kReactionTime = 0.5f;
+    Play("tap StartButton\nuntil GameManager.battleState == true 10");
+    auto& battle = FindComponent<GameManager>();
+    battle.enemySpawner->StopAllCoroutinesInEnemySpawner();
+    battle.enemySpawner->SpawnEnemyStart(StageType::Normal, GetParam(), GetParam());
+
+    float wall = 0;
+    for (float time = 0; GameManager::battleState && time < 300; time += kReactionTime) {
+        const auto enemies = SceneObject::FindAllTagged(Tags::kEnemy);
+        if (!enemies.empty()) {
+            const SceneObject* nearest = std::ranges::min(enemies, {}, [](const SceneObject* enemy) { return enemy->Position().x; });
+            battle.MoveArrowShootIndicator(nearest->Require<EnemyController>().Center());
+        }
+        wall = battle.currentCastleHP;
+        session.Wait(kReactionTime);
+    }
+    EXPECT_FALSE(GameManager::battleState);
+    EXPECT_GT(wall, 0.3f * battle.finalMaxCastleHP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OpeningStages, testing::Values(0, 4, 9));
+
+} // namespace
+} // namespace qw
