@@ -25,8 +25,10 @@ TEST_F(EnemyRules, StatsGrowWithTheStage)
     StageInfoManager& stages = *StageInfoManager::instance;
     stages.enemyHPIncreaseRatio = 0.01f;
     stages.enemyDamageIncreaseRatio = 0;
-    stages.enemyHPBalanceRatio = stages.enemyDamageBalanceRatio = stages.enemyBossHPBalanceRatio = stages.enemyBossDamageBalanceRatio = 1;
-    stages.enemyAbilityIncreaseBy10Stage = stages.enemyAbilityIncreaseBy30Stage = stages.enemyAbilityHPIncreaseBy90Stage = stages.enemyAbilityHPIncreaseBy270Stage = 0.1f;
+    stages.enemyHPBalanceRatio = stages.enemyDamageBalanceRatio = stages.enemyBossHPBalanceRatio =
+        stages.enemyBossDamageBalanceRatio = 1;
+    stages.enemyAbilityIncreaseBy10Stage = stages.enemyAbilityIncreaseBy30Stage =
+        stages.enemyAbilityHPIncreaseBy90Stage = stages.enemyAbilityHPIncreaseBy270Stage = 0.1f;
     stages.loseCount = 10;
 
     const struct {
@@ -211,7 +213,8 @@ TEST_F(EnemyRules, SideStepsStayOnTheField)
     enemy.updownYSize = 20;
     enemy.SwitchTo(EnemyAction::UpdownMove);
     ASSERT_TRUE(session.WaitUntil([&] { return enemy.currentAction == EnemyAction::Move; }, 10));
-    EXPECT_THAT(enemy.Position().y, testing::AnyOf(testing::FloatNear(GameManager::minY, 0.1f), testing::FloatNear(GameManager::maxY, 0.1f)));
+    EXPECT_THAT(enemy.Position().y, testing::AnyOf(testing::FloatNear(GameManager::minY, 0.1f),
+                                                   testing::FloatNear(GameManager::maxY, 0.1f)));
 }
 
 } // namespace

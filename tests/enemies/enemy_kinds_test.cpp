@@ -38,7 +38,10 @@ protected:
     }
 };
 
-const std::string kFighters[] = {"turnip", "hornet", "boar", "pea-slinger", "puffcap", "acorn-knight", "toad-lobber", "tin-trooper", "gyro", "kettle", "drill-cart", "ball-mech", "mortar-crab", "lamp-strider", "hat-imp", "tome", "candle", "flask-runner", "golem", "cauldron", "prism-eye"};
+const std::string kFighters[] = {"turnip",      "hornet",       "boar",     "pea-slinger", "puffcap",    "acorn-knight",
+                                 "toad-lobber", "tin-trooper",  "gyro",     "kettle",      "drill-cart", "ball-mech",
+                                 "mortar-crab", "lamp-strider", "hat-imp",  "tome",        "candle",     "flask-runner",
+                                 "golem",       "cauldron",     "prism-eye"};
 
 TEST_F(EnemyKinds, EveryFighterCrossesTheFieldHurtsTheWallAndCanBeKilled)
 {

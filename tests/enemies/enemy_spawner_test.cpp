@@ -61,7 +61,7 @@ TEST_F(Waves, TheTrailMarksHeavyGroupsAndTheBossComesWithAWarning)
     StartWave(kNever, 30);
     ASSERT_EQ(spawner.waveIconGB.size(), 3u);
     const float firstMark = spawner.waveIconGB[0]->LocalPosition().x;
-    Mow(29.8f);
+    Mow(spawner.currentHeavyGroupSpawnTime - 0.2f);
     EXPECT_NEAR(spawner.trail_bossIcon->LocalPosition().x, firstMark, 5);
     EXPECT_GT(Mow(0.6f), 1);
 
@@ -115,7 +115,8 @@ TEST_P(OpeningStages, AreWonWithTheFirstArrowByAimingAtTheNearestEnemy)
     for (float time = 0; GameManager::battleState && time < 300; time += kReactionTime) {
         const auto enemies = SceneObject::FindAllTagged(Tags::kEnemy);
         if (!enemies.empty()) {
-            const SceneObject* nearest = std::ranges::min(enemies, {}, [](const SceneObject* enemy) { return enemy->Position().x; });
+            const SceneObject* nearest =
+                std::ranges::min(enemies, {}, [](const SceneObject* enemy) { return enemy->Position().x; });
             battle.MoveArrowShootIndicator(nearest->Require<EnemyController>().Center());
         }
         wall = battle.currentCastleHP;
