@@ -7,6 +7,9 @@ namespace InventoryMode {
 enum : int { Blacksmith, TeamEquip };
 }
 
+/// The half of a screen that the inventory takes.
+enum class InventorySide { Left, Right };
+
 /// What the inventory's order button steps through.
 namespace ArrowOrder {
 enum : int { Tier, Element, Equipped, Count };

@@ -1,6 +1,7 @@
 #include "lobby/main_manager.h"
 
 #include "battle/game_manager.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
@@ -21,6 +22,8 @@ QW_DESCRIBE(MainManager)
     DescribePopups(type);
     DescribeNewArrowPopup(type);
     DescribeOptions(type);
+    DescribeArrowInventory(type);
+    DescribeRuneInventory(type);
     DescribeDebug(type);
 }
 
@@ -34,6 +37,7 @@ void MainManager::OnCreate()
     gameManager = &FindComponent<GameManager>();
     depotManager = &FindComponent<DepotManager>();
     spinhouseManager = &FindComponent<SpinhouseManager>();
+    teamEquipManager = &FindComponent<TeamEquipManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     throneManager = &FindComponent<ThroneManager>();

@@ -291,7 +291,7 @@ class MainManager : public Component {
     std::vector<Handle<ArrowSlot>> currentInventoryArrowSlot;
 
     /// Moves the inventory into a screen, at that place among the screen's children.
-    void LendInventoryTo(SceneObject& screen, size_t siblingIndex);
+    void LendInventoryTo(SceneObject& screen, size_t siblingIndex, InventorySide side = InventorySide::Right);
     /// Builds every card anew for an `InventoryMode`.
     void ResetInventoryArrowSlot(int eventNumber);
     void AddButtonEventToArrowSlot(int eventNumber, ArrowSlot& arrowSlot, int dataIndex);

@@ -6,6 +6,7 @@
 #include "facilities/lab_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 
@@ -85,6 +86,7 @@ void MainManager::OpenTeamEquipPanel()
 {
     buildingCanvas->SetActive(false);
     teamEquipPanel->SetActive(true);
+    teamEquipManager->InitTeamEquipPanel();
 }
 
 void MainManager::ClickTeamEquipBackToMainButton()

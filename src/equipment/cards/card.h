@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/template.h"
 #include "platform/scene/component.h"
 
 namespace qw {
@@ -26,6 +27,15 @@ protected:
     Image* ImageNamed(std::string_view name) const;
     Text* TextNamed(std::string_view name) const;
 };
+
+/// A card of that kind in `parent`, connected and ready to be filled.
+template <class Kind>
+Kind& MakeCard(const Template& cardTemplate, SceneObject& parent)
+{
+    Kind& card = cardTemplate.Instantiate(&parent).Require<Kind>();
+    card.ConnectReferences();
+    return card;
+}
 
 /// Discards those of the cards that still exist, and empties the list.
 template <class Cards>
