@@ -124,9 +124,7 @@ void MainManager::ResetArrowSlotArrangeButtonText(int sortingType)
     arrowInventoryarrangeButtonText->text = Tr(SortOrderText(sortingType));
 }
 
-void MainManager::ResetOtherSlotArrangement()
-{
-}
+void MainManager::ResetOtherSlotArrangement() {}
 
 void MainManager::ResetArrowSlotArrangement()
 {

@@ -1,8 +1,7 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"

@@ -1,10 +1,9 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/perk_card.h"
 #include "equipment/perk_lookup.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
@@ -167,7 +166,8 @@ void TeamEquipManager::ResetRunstoneEquipImages()
 
 void TeamEquipManager::SetRuneEquipable()
 {
-    const auto& open = ArrowInfoManager::instance->arrowRuneEquipableByTier.at(SelectedArrow().currentTier).runeEquipable;
+    const auto& open =
+        ArrowInfoManager::instance->arrowRuneEquipableByTier.at(SelectedArrow().currentTier).runeEquipable;
     for (int type = 0; type < kPerkTypeCount; ++type) {
         runestoneEquiableImage[type]->ShowAtNativeSize(
             UIReference::instance->runeEquipable[open[type] ? UIReference::SocketOpen : UIReference::SocketClosed]);

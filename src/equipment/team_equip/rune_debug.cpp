@@ -1,6 +1,5 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "core/data_manager.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/scene/random.h"

@@ -1,10 +1,9 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/rune_sheet.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/content/describe.h"

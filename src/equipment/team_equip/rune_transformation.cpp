@@ -1,8 +1,7 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
 #include "equipment/team_equip/rune_column.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/numbers.h"
@@ -127,7 +126,8 @@ void TeamEquipManager::SetTransformPopupForUndoCase(const CurrentRuneInfo& prevR
     ShowTransformation(MainRune(), prevRuneInfo, kPointingBack);
 }
 
-void TeamEquipManager::ShowTransformation(const CurrentRuneInfo& before, const CurrentRuneInfo& after, Vec2 indicatorTilt)
+void TeamEquipManager::ShowTransformation(const CurrentRuneInfo& before, const CurrentRuneInfo& after,
+                                          Vec2 indicatorTilt)
 {
     transformRunePopup_prev->ShowForTransformation(before);
     transformRunePopup_after->ShowForTransformation(after);

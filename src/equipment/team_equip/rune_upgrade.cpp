@@ -1,10 +1,9 @@
-#include "equipment/team_equip/team_equip_manager.h"
-
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/rune_column.h"
 #include "equipment/team_equip/rune_sheet.h"
+#include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/numbers.h"
@@ -320,6 +319,7 @@ Routine TeamEquipManager::RuneUpgradeProcess()
     SetCoversOpen(true);
     ShowRuneUpgradeResultPopup();
     runeUpgradeMainRuneSlot.Show(MainRune());
+    SetUpgradeRuneTitleText();
     ResetRuneUpgradeButton();
     BlockExceptUpgradeableRuneSlot();
     mainManager->SortingCurrentRuneSlotWithoutChangingData(false);

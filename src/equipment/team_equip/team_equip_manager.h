@@ -21,9 +21,9 @@ class Text;
 class TextInput;
 struct HeldPerk;
 
-/// The armory. The player looks an arrow over, hands it to an archer and sets runestones in it; in the rune forge behind
-/// it, runestones are upgraded and transformed. It changes the player record in place, and the lobby saves when the
-/// armory is left. Each section below names the source file that holds it.
+/// The armory. The player looks an arrow over, hands it to an archer and sets runestones in it; in the rune forge
+/// behind it, runestones are upgraded and transformed. It changes the player record in place, and the lobby saves when
+/// the armory is left. Each section below names the source file that holds it.
 class TeamEquipManager : public Component {
     QW_COMPONENT(TeamEquipManager, Component)
 
