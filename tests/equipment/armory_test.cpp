@@ -1,0 +1,143 @@
+#include "core/data_manager.h"
+#include "equipment/cards/arrow_slot.h"
+#include "equipment/cards/rune_slot.h"
+#include "equipment/team_equip/team_equip_manager.h"
+#include "lobby/main_manager.h"
+#include "support/game_test.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/runestone_info_manager.h"
+
+namespace qw {
+namespace {
+
+using testing::ElementsAre;
+
+class ArmoryTest : public GameTest {
+protected:
+    /// Arrow 1 has the first socket and is selected, and the storage is open on runestones of these tiers.
+    void OpenStorageWith(std::initializer_list<int> tiers)
+    {
+        ArrowInfoManager::instance->AddNewArrow(kArrowLineCount, 0, 0, 0, 0);
+        for (const int tier : tiers)
+            RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 0, tier);
+        data.currentGold = data.currentRuby = 1e6f;
+        data.currentHaveScrollCount = 100;
+        Play("tap ArmoryButton\n wait 0.4\n tap ArrowInventory/Arrow1\n tap Socket0/Empty\n wait 0.4");
+    }
+
+    std::vector<int> ArrowsAsLaidOut() const
+    {
+        std::vector<int> arrows;
+        for (const SceneObject* card : lobby.inventoryGridlayoutTransform->Children())
+            if (card->IsActiveSelf())
+                arrows.push_back(card->Require<ArrowSlot>().dataSlotIndex);
+        return arrows;
+    }
+
+    DataManager& data = DataManager::Instance();
+    MainManager& lobby = FindComponent<MainManager>();
+    TeamEquipManager& armory = FindComponent<TeamEquipManager>();
+};
+
+TEST_F(ArmoryTest, OrdersMoveCardsAndNeverRecords)
+{
+    ArrowInfoManager& arrows = *ArrowInfoManager::instance;
+    const auto voidArrow = std::ranges::find(arrows.arrowInfo, ElementalAttribute::Void, &ArrowInfo::arrowElementalAttribute);
+    arrows.AddNewArrow(voidArrow->arrowID % kArrowLineCount, 1, 0, 0, 0);
+    arrows.AddNewArrow(kArrowLineCount * 3, 0, 0, 0, 0);
+    arrows.AddNewArrow(kArrowLineCount * 3, 0, 0, 0, 0);
+    data.currentArrowEquippedPosition[4] = 1;
+    data.currentArrowInfo[1].currentEquippedPositionIndex = 4;
+    const auto records = data.currentArrowInfo;
+
+    Play("tap ArmoryButton");
+    EXPECT_THAT(ArrowsAsLaidOut(), ElementsAre(0, 1, 3, 2));
+    Play("tap OrderButton");
+    EXPECT_THAT(ArrowsAsLaidOut(), ElementsAre(3, 2, 1, 0));
+    Play("tap OrderButton");
+    EXPECT_THAT(ArrowsAsLaidOut(), ElementsAre(1, 3, 2, 0));
+    lobby.currentInventoryArrowSlot[0]->SetBlocked(true);
+    Play("tap OrderButton");
+    EXPECT_THAT(ArrowsAsLaidOut(), ElementsAre(0, 3, 2, 1));
+    EXPECT_EQ(data.currentArrowInfo, records);
+}
+
+TEST_F(ArmoryTest, EquipModeEndsWithItsSelectionAndItsPanel)
+{
+    ArrowInfoManager::instance->AddNewArrow(1, 0, 0, 0, 0);
+    const std::function<void()> interruptions[] = {
+        [this] { armory.ShowArrowInfo(*lobby.currentInventoryArrowSlot[0], 0); },
+        [this] { lobby.ClickTeamEquipButton(); },
+    };
+    Play("tap ArmoryButton");
+    for (const auto& interrupt : interruptions) {
+        Play("tap ArrowInventory/Arrow1\n tap TeamEquipPanel/EquipButton");
+        interrupt();
+        EXPECT_FALSE(armory.equipStateON);
+        EXPECT_FALSE(armory.arrowEquipUI->IsActive());
+        armory.ClickEquipIndicator(1);
+        EXPECT_EQ(data.currentArrowEquippedPosition[kMainArcher], 0);
+    }
+}
+
+TEST_F(ArmoryTest, TheMainRunestoneIsNeverItsOwnPart)
+{
+    OpenStorageWith({1, 1});
+    // The empty socket builds the cards anew under the open popup.
+    Play("tap Rune0\n tap Socket0/Empty\n tap StoredRunePopup/UpgradeRune\n expect shown:Rune0 == false");
+    armory.ClickRunestoneSlotInStorage(0, *lobby.currentBasicRuneSlot[0]);
+    armory.ClickInsertSelectedPartRune();
+    EXPECT_THAT(armory.insertedRuneSlotIndex, testing::Each(kNone));
+}
+
+TEST_F(ArmoryTest, OnlyRunestonesOfTheSameTierBelowTheTopAreParts)
+{
+    OpenStorageWith({1, 1, 2, 5, 5});
+    const auto usableWith = [this](int mainRune) {
+        Play(fmt::format("tap Rune{}\n tap StoredRunePopup/UpgradeRune", mainRune));
+        std::vector<int> usable;
+        for (const auto& card : lobby.EveryRuneSlot())
+            if (card->IsActive() && !card->IsBlocked())
+                usable.push_back(card->dataSlotIndex);
+        return usable;
+    };
+    EXPECT_THAT(usableWith(0), ElementsAre(1));
+    EXPECT_THROW(Play("tap ForgeTab1\n expect shown:TransformPopup == true"), std::exception);
+    Play("tap RuneForge/Back");
+    // Leaving the forge has sorted the top tier to the front.
+    EXPECT_THAT(usableWith(0), ElementsAre());
+    EXPECT_EQ(armory.upgradeRunePrice, 0);
+}
+
+TEST_F(ArmoryTest, OnlyTheLatestTransformationIsUndoneAndTheUpgradeTabForgetsIt)
+{
+    OpenStorageWith({3});
+    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune\n tap ForgeTab1\n tap TransformButton\n wait 2");
+    const CurrentRuneInfo afterFirst = data.currentRuneInfo[0];
+    Play("tap TransformButton\n wait 2");
+    EXPECT_NE(data.currentRuneInfo[0], afterFirst);
+    Play("tap UndoButton\n wait 2");
+    EXPECT_EQ(data.currentRuneInfo[0], afterFirst);
+
+    Play("tap TransformButton\n wait 2\n tap ForgeTab0\n tap ForgeTab1");
+    EXPECT_FALSE(armory.transformUndoPossible);
+}
+
+TEST_F(ArmoryTest, QuittingAtTheForgeLosesNoRunestone)
+{
+    OpenStorageWith({1, 1, 1, 1, 4, 5});
+    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
+    for (const int part : {1, 2, 3})
+        Play(fmt::format("tap Rune{}\n tap SelectRune", part));
+    Play("tap RuneForge/UpgradeButton\n wait 2\n restart\n lobby");
+    RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 0, 0);
+
+    std::vector<int> tiers;
+    for (const CurrentRuneInfo& rune : DataManager::Instance().currentRuneInfo)
+        if (rune.haveRune)
+            tiers.push_back(rune.currentTier);
+    EXPECT_THAT(tiers, testing::UnorderedElementsAre(0, 2, 4, 5));
+}
+
+} // namespace
+} // namespace qw
