@@ -2,9 +2,11 @@
 #include "core/sound_manager.h"
 <<<<<<< HEAD
 #include "edition/kexo_static_manager.h"
-    =======
+    == == ==
+    =
 #include "equipment/team_equip/team_equip_manager.h"
-    >>>>>>> e0b8fe3 (Open the armory: equip arrows, set runestones, and upgrade and transform them at the rune forge)
+        >>>>>>> e0b8fe3(Open the armory
+                        : equip arrows, set runestones, and upgrade and transform them at the rune forge)
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
@@ -13,7 +15,7 @@
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 
-    namespace qw
+                    namespace qw
 {
 
     void MainManager::DescribePanels(TypeInfo & type)

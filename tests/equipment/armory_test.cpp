@@ -42,7 +42,8 @@ protected:
 TEST_F(ArmoryTest, OrdersMoveCardsAndNeverRecords)
 {
     ArrowInfoManager& arrows = *ArrowInfoManager::instance;
-    const auto voidArrow = std::ranges::find(arrows.arrowInfo, ElementalAttribute::Void, &ArrowInfo::arrowElementalAttribute);
+    const auto voidArrow =
+        std::ranges::find(arrows.arrowInfo, ElementalAttribute::Void, &ArrowInfo::arrowElementalAttribute);
     arrows.AddNewArrow(voidArrow->arrowID % kArrowLineCount, 1, 0, 0, 0);
     arrows.AddNewArrow(kArrowLineCount * 3, 0, 0, 0, 0);
     arrows.AddNewArrow(kArrowLineCount * 3, 0, 0, 0, 0);
