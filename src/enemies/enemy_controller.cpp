@@ -158,6 +158,7 @@ void EnemyController::DestroyAllBarricade()
 {
     for (SceneObject* object : SceneObject::FindAllTagged(Tags::kSummon)) {
         if (auto* barricade = object->Get<Barricade>()) {
+            barricade->currentArmor = 0; // Or it would swallow the whole blow.
             barricade->TakeDamage(kDemolitionDamage, true);
             barricade->ActiveExplosionEffect();
         }

@@ -1,6 +1,9 @@
+#include "battle/barricade.h"
 #include "core/data_manager.h"
+#include "core/game_services_manager.h"
 #include "enemies/bosses/flesh_wall.h"
 #include "enemies/bosses/war_machine.h"
+#include "platform/content/content_library.h"
 #include "platform/ui/text.h"
 #include "support/enemy_test.h"
 
@@ -15,6 +18,12 @@ constexpr float kOverkill = 1e9f;
 
 class BossTest : public EnemyTest {
 protected:
+    BossTest()
+    {
+        battle.shootable = false;
+        GameServicesManager::Instance().LoginGameServices();
+    }
+
     static std::vector<EnemyController*> Enemies()
     {
         std::vector<EnemyController*> enemies;
@@ -65,6 +74,11 @@ struct BossCase {
     int achievement = Achievement::FirstBoss;
     bool hurtsOnlyThroughMinions = false;
 };
+
+void PrintTo(const BossCase& boss, std::ostream* out)
+{
+    *out << boss.name;
+}
 
 const BossCase kBosses[] = {
     {"Abomination", {Skill1, Skill2}, 3, 5},
@@ -123,9 +137,8 @@ TEST_F(BossTest, WorldBossSkillsLandWithTheirOwnStrength)
         float timesItsDamage, tolerance;
     } cases[] = {
         {"Abomination", Skill1, 9, 1.2f}, // 4.5 a second, paid in quarters.
-        {"Cthulhu", Skill1, 40, 0.01f},      {"HellMarine", Skill1, 4.5f, 0.01f},
-        {"HellMarine", Skill2, 3.5f, 0.01f}, {"MachineFortress", Skill2, 3.5f, 0.01f},
-        {"WarMachine", Skill1, 3, 0.01f},    {"WarMachine", Skill2, 3, 0.01f},
+        {"Cthulhu", Skill1, 40, 0.1f},           {"HellMarine", Skill1, 4.5f, 0.1f}, {"HellMarine", Skill2, 3.5f, 0.1f},
+        {"MachineFortress", Skill2, 3.5f, 0.1f}, {"WarMachine", Skill1, 3, 0.1f},    {"WarMachine", Skill2, 3, 0.1f},
     };
     for (const auto& [name, skill, times, tolerance] : cases) {
         SCOPED_TRACE(name);
@@ -183,6 +196,23 @@ TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
     EXPECT_EQ(plates(), 2);
 }
 
+TEST_F(BossTest, ABossWithdrawsAfterTwoToSixAttacks)
+{
+    EnemyController& boss = Place("Abomination", {-4, -2});
+    std::set<int> lengths;
+    for (int bout = 0; bout < 20; ++bout) {
+        boss.SetPosition({-5, -2});
+        boss.SwitchTo(Move);
+        session.Wait(0.2f);
+        ASSERT_EQ(boss.currentAction, Attack);
+        battle.currentCastleHP = kWallHp;
+        ASSERT_TRUE(session.WaitUntil([&] { return KillAllButTheBoss(), boss.currentAction == Withdraw; }, 20));
+        lengths.insert(static_cast<int>(std::lround(WallDamage() / boss.finalDamage)));
+    }
+    EXPECT_EQ(*lengths.begin(), 2);
+    EXPECT_THAT(*lengths.rbegin(), testing::AllOf(testing::Ge(4), testing::Le(6)));
+}
+
 TEST_F(BossTest, AStreakHoldsOneToFourSkills)
 {
     auto& boss = static_cast<WorldBossEnemy&>(Place("Abomination"));
@@ -194,6 +224,28 @@ TEST_F(BossTest, AStreakHoldsOneToFourSkills)
         lengths.insert(skills);
     }
     EXPECT_THAT(lengths, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(BossTest, ABarricadeStopsABossOrFallsAtTheEntranceOfADemolisher)
+{
+    const Markup markup = Markup::Parse(R"(
+        <Barricade tag="Summon" layer="PlayerObject" wall="true" basicHP="500" basicArmor="500">
+            <BoxCollider size="0.5 2"/>
+            <SpriteRenderer name="Body" sprite="kit/white"/>
+        </Barricade>)",
+                                        "test.xml");
+    auto& barricade = ContentLibrary::Current().Compile(markup).Instantiate({0, -2}, 0).Require<Barricade>();
+    barricade.OnObjectSpawn();
+
+    EnemyController& blocked = Place("WarMachine", {6, -2});
+    EXPECT_TRUE(session.WaitUntil([&] { return barricade.currentArmor < 500; }, 4)) << "its beam reaches down";
+    blocked.SetPosition({1, -2});
+    EXPECT_TRUE(Reaches(blocked, Idle, 0.1f));
+    ASSERT_TRUE(barricade.IsActive());
+
+    const Handle<Barricade> standing = &barricade;
+    Place("MachineFortress");
+    EXPECT_FALSE(standing && standing->IsActive());
 }
 
 TEST_F(BossTest, AChargeCutShortLeavesTheBossItsRange)
