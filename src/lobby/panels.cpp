@@ -1,11 +1,9 @@
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
-<<<<<<< HEAD
 #include "edition/kexo_static_manager.h"
     == == ==
     =
 #include "equipment/team_equip/team_equip_manager.h"
-        >>>>>>> e0b8fe3(Open the armory
                         : equip arrows, set runestones, and upgrade and transform them at the rune forge)
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
@@ -16,225 +14,225 @@
 #include "platform/content/describe.h"
 
                     namespace qw
-{
-
-    void MainManager::DescribePanels(TypeInfo & type)
     {
-        QW_FIELDS(lobbyPanel, buildingCanvas, blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup,
-                  depotPopup, marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup);
-        QW_FIELDS(lobby_throneInfo, lobby_pickTicketTextRoot, lobby_crystalTextRoot, achievementIcon);
-        QW_OPERATIONS(DeactiveEveryPanel, OpenLobbyPanel, ClickGotoLobbyButton);
-        QW_OPERATIONS(ClickBlackSmithButton, OpenBlackSmithPanel, CloseBlackSmithButton);
-        QW_OPERATIONS(ClickTeamEquipButton, OpenTeamEquipPanel, ClickTeamEquipBackToMainButton);
-        QW_OPERATIONS(ClickPortalButton, OpenPortalPanel, ClickClosetButton, OpenClosetPopup, ClickLabButton,
-                      OpenLabPopup);
-        QW_OPERATIONS(ClickDepotButton, OpenDepotPopup, CloseDepotButton);
-        QW_OPERATIONS(ClickMarketButton, OpenMarketPopup, MoveToRubyMarketFromLobbyRubyButton,
-                      ClickMarketBackToMainButton);
-        QW_OPERATIONS(ClickSpinHouseButton, OpenSpinHousePopup, ClickThroneButton, OpenThronePopup);
-        QW_OPERATIONS(ClickPlayRewardButton, OpenPlayRewardPopup, ClickGoldRewardButton, OpenGoldRewardPopup);
-    }
 
-    void MainManager::DeactiveEveryPanel(bool exceptLobbyPanel)
-    {
-        lobbyPanel->SetActive(!exceptLobbyPanel);
-        for (const auto& screen : {blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup, depotPopup,
-                                   marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup})
-            screen->SetActive(false);
-        lobby_pickTicketTextRoot->SetActive(false);
-        lobby_crystalTextRoot->SetActive(false);
-        lobby_throneInfo->SetActive(true);
-    }
+        void MainManager::DescribePanels(TypeInfo & type)
+        {
+            QW_FIELDS(lobbyPanel, buildingCanvas, blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup,
+                      depotPopup, marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup);
+            QW_FIELDS(lobby_throneInfo, lobby_pickTicketTextRoot, lobby_crystalTextRoot, achievementIcon);
+            QW_OPERATIONS(DeactiveEveryPanel, OpenLobbyPanel, ClickGotoLobbyButton);
+            QW_OPERATIONS(ClickBlackSmithButton, OpenBlackSmithPanel, CloseBlackSmithButton);
+            QW_OPERATIONS(ClickTeamEquipButton, OpenTeamEquipPanel, ClickTeamEquipBackToMainButton);
+            QW_OPERATIONS(ClickPortalButton, OpenPortalPanel, ClickClosetButton, OpenClosetPopup, ClickLabButton,
+                          OpenLabPopup);
+            QW_OPERATIONS(ClickDepotButton, OpenDepotPopup, CloseDepotButton);
+            QW_OPERATIONS(ClickMarketButton, OpenMarketPopup, MoveToRubyMarketFromLobbyRubyButton,
+                          ClickMarketBackToMainButton);
+            QW_OPERATIONS(ClickSpinHouseButton, OpenSpinHousePopup, ClickThroneButton, OpenThronePopup);
+            QW_OPERATIONS(ClickPlayRewardButton, OpenPlayRewardPopup, ClickGoldRewardButton, OpenGoldRewardPopup);
+        }
 
-    void MainManager::ShowInPlaceOfThrone(SceneObject & headerEntry)
-    {
-        headerEntry.SetActive(true);
-        lobby_throneInfo->SetActive(false);
-    }
+        void MainManager::DeactiveEveryPanel(bool exceptLobbyPanel)
+        {
+            lobbyPanel->SetActive(!exceptLobbyPanel);
+            for (const auto& screen : {blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup, depotPopup,
+                                       marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup})
+                screen->SetActive(false);
+            lobby_pickTicketTextRoot->SetActive(false);
+            lobby_crystalTextRoot->SetActive(false);
+            lobby_throneInfo->SetActive(true);
+        }
 
-    void MainManager::OpenLobbyPanel()
-    {
-        ResetLobbyText();
-        buildingCanvas->SetActive(true);
-        lobbyPanel->SetActive(true);
-    }
+        void MainManager::ShowInPlaceOfThrone(SceneObject & headerEntry)
+        {
+            headerEntry.SetActive(true);
+            lobby_throneInfo->SetActive(false);
+        }
 
-    void MainManager::ClickGotoLobbyButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenLobbyPanel();
-    }
+        void MainManager::OpenLobbyPanel()
+        {
+            ResetLobbyText();
+            buildingCanvas->SetActive(true);
+            lobbyPanel->SetActive(true);
+        }
 
-    void MainManager::ClickBlackSmithButton()
-    {
-        DeactiveEveryPanel(true);
-        OpenBlackSmithPanel();
-    }
+        void MainManager::ClickGotoLobbyButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenLobbyPanel();
+        }
 
-    void MainManager::OpenBlackSmithPanel()
-    {
-        blackSmithPanel->SetActive(true);
-    }
+        void MainManager::ClickBlackSmithButton()
+        {
+            DeactiveEveryPanel(true);
+            OpenBlackSmithPanel();
+        }
 
-    // The blacksmith is entered from the armory, and so leads back to it.
-    void MainManager::CloseBlackSmithButton()
-    {
-        ClickTeamEquipButton();
-    }
+        void MainManager::OpenBlackSmithPanel()
+        {
+            blackSmithPanel->SetActive(true);
+        }
 
-    void MainManager::ClickTeamEquipButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(true);
-        OpenTeamEquipPanel();
-    }
+        // The blacksmith is entered from the armory, and so leads back to it.
+        void MainManager::CloseBlackSmithButton()
+        {
+            ClickTeamEquipButton();
+        }
 
-    void MainManager::OpenTeamEquipPanel()
-    {
-        buildingCanvas->SetActive(false);
-        teamEquipPanel->SetActive(true);
-        teamEquipManager->InitTeamEquipPanel();
-    }
+        void MainManager::ClickTeamEquipButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(true);
+            OpenTeamEquipPanel();
+        }
 
-    void MainManager::ClickTeamEquipBackToMainButton()
-    {
-        ClickGotoLobbyButton();
-        SaveManager::Instance().SaveData();
-    }
+        void MainManager::OpenTeamEquipPanel()
+        {
+            buildingCanvas->SetActive(false);
+            teamEquipPanel->SetActive(true);
+            teamEquipManager->InitTeamEquipPanel();
+        }
 
-    void MainManager::ClickPortalButton()
-    {
-        DeactiveEveryPanel(true);
-        OpenPortalPanel();
-    }
+        void MainManager::ClickTeamEquipBackToMainButton()
+        {
+            ClickGotoLobbyButton();
+            SaveManager::Instance().SaveData();
+        }
 
-    void MainManager::OpenPortalPanel()
-    {
-        buildingCanvas->SetActive(false);
-        portalPanel->SetActive(true);
-    }
+        void MainManager::ClickPortalButton()
+        {
+            DeactiveEveryPanel(true);
+            OpenPortalPanel();
+        }
 
-    void MainManager::ClickClosetButton()
-    {
-        DeactiveEveryPanel(false);
-        OpenClosetPopup();
-    }
+        void MainManager::OpenPortalPanel()
+        {
+            buildingCanvas->SetActive(false);
+            portalPanel->SetActive(true);
+        }
 
-    void MainManager::OpenClosetPopup()
-    {
-        closetPopup->SetActive(true);
-        closetManager->InitClosetPanel();
-        ShowInPlaceOfThrone(*lobby_crystalTextRoot);
-    }
+        void MainManager::ClickClosetButton()
+        {
+            DeactiveEveryPanel(false);
+            OpenClosetPopup();
+        }
 
-    void MainManager::ClickLabButton()
-    {
-        DeactiveEveryPanel(false);
-        OpenLabPopup();
-    }
+        void MainManager::OpenClosetPopup()
+        {
+            closetPopup->SetActive(true);
+            closetManager->InitClosetPanel();
+            ShowInPlaceOfThrone(*lobby_crystalTextRoot);
+        }
 
-    void MainManager::OpenLabPopup()
-    {
-        labPopup->SetActive(true);
-        labManager->InitLabPanel();
-        ShowInPlaceOfThrone(*lobby_crystalTextRoot);
-    }
+        void MainManager::ClickLabButton()
+        {
+            DeactiveEveryPanel(false);
+            OpenLabPopup();
+        }
 
-    void MainManager::ClickDepotButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenDepotPopup();
-    }
+        void MainManager::OpenLabPopup()
+        {
+            labPopup->SetActive(true);
+            labManager->InitLabPanel();
+            ShowInPlaceOfThrone(*lobby_crystalTextRoot);
+        }
 
-    void MainManager::OpenDepotPopup()
-    {
-        depotPopup->SetActive(true);
-        achievementIcon->SetActive(false);
-        depotManager->InitDepotPanel();
-    }
+        void MainManager::ClickDepotButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenDepotPopup();
+        }
 
-    void MainManager::CloseDepotButton()
-    {
-        ClickGotoLobbyButton();
-        DestroyEveryCreatedItemSlot();
-        KexoStaticManager::KexoPassLevelEvent.Invoke();
-    }
+        void MainManager::OpenDepotPopup()
+        {
+            depotPopup->SetActive(true);
+            achievementIcon->SetActive(false);
+            depotManager->InitDepotPanel();
+        }
 
-    void MainManager::ClickMarketButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenMarketPopup();
-    }
+        void MainManager::CloseDepotButton()
+        {
+            ClickGotoLobbyButton();
+            DestroyEveryCreatedItemSlot();
+            KexoStaticManager::KexoPassLevelEvent.Invoke();
+        }
 
-    void MainManager::OpenMarketPopup()
-    {
-        buildingCanvas->SetActive(false);
-        marketPopup->SetActive(true);
-    }
+        void MainManager::ClickMarketButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenMarketPopup();
+        }
 
-    // The market always opens on its ruby shop.
-    void MainManager::MoveToRubyMarketFromLobbyRubyButton()
-    {
-        ClickMarketButton();
-    }
+        void MainManager::OpenMarketPopup()
+        {
+            buildingCanvas->SetActive(false);
+            marketPopup->SetActive(true);
+        }
 
-    void MainManager::ClickMarketBackToMainButton()
-    {
-        SaveManager::Instance().SaveData();
-        ClickGotoLobbyButton();
-    }
+        // The market always opens on its ruby shop.
+        void MainManager::MoveToRubyMarketFromLobbyRubyButton()
+        {
+            ClickMarketButton();
+        }
 
-    void MainManager::ClickSpinHouseButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenSpinHousePopup();
-    }
+        void MainManager::ClickMarketBackToMainButton()
+        {
+            SaveManager::Instance().SaveData();
+            ClickGotoLobbyButton();
+        }
 
-    void MainManager::OpenSpinHousePopup()
-    {
-        spinHousePopup->SetActive(true);
-        ShowInPlaceOfThrone(*lobby_pickTicketTextRoot);
-        spinhouseManager->InitSpinhousePanel();
-    }
+        void MainManager::ClickSpinHouseButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenSpinHousePopup();
+        }
 
-    void MainManager::ClickThroneButton()
-    {
-        DeactiveEveryPanel(false);
-        OpenThronePopup();
-    }
+        void MainManager::OpenSpinHousePopup()
+        {
+            spinHousePopup->SetActive(true);
+            ShowInPlaceOfThrone(*lobby_pickTicketTextRoot);
+            spinhouseManager->InitSpinhousePanel();
+        }
 
-    void MainManager::OpenThronePopup()
-    {
-        thronePopup->SetActive(true);
-        throneManager->InitThronePanel();
-    }
+        void MainManager::ClickThroneButton()
+        {
+            DeactiveEveryPanel(false);
+            OpenThronePopup();
+        }
 
-    void MainManager::ClickPlayRewardButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenPlayRewardPopup();
-    }
+        void MainManager::OpenThronePopup()
+        {
+            thronePopup->SetActive(true);
+            throneManager->InitThronePanel();
+        }
 
-    void MainManager::OpenPlayRewardPopup()
-    {
-        playRewardPopup->SetActive(true);
-    }
+        void MainManager::ClickPlayRewardButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenPlayRewardPopup();
+        }
 
-    void MainManager::ClickGoldRewardButton()
-    {
-        SoundManager::Instance().ClickSound();
-        DeactiveEveryPanel(false);
-        OpenGoldRewardPopup();
-    }
+        void MainManager::OpenPlayRewardPopup()
+        {
+            playRewardPopup->SetActive(true);
+        }
 
-    void MainManager::OpenGoldRewardPopup()
-    {
-        goldRewardPopup->SetActive(true);
-    }
+        void MainManager::ClickGoldRewardButton()
+        {
+            SoundManager::Instance().ClickSound();
+            DeactiveEveryPanel(false);
+            OpenGoldRewardPopup();
+        }
 
-} // namespace qw
+        void MainManager::OpenGoldRewardPopup()
+        {
+            goldRewardPopup->SetActive(true);
+        }
+
+    } // namespace qw
