@@ -1,10 +1,7 @@
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
 #include "edition/kexo_static_manager.h"
-    == == ==
-    =
 #include "equipment/team_equip/team_equip_manager.h"
-                        : equip arrows, set runestones, and upgrade and transform them at the rune forge)
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
@@ -13,226 +10,223 @@
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 
-                    namespace qw
-    {
+namespace qw {
 
-        void MainManager::DescribePanels(TypeInfo & type)
-        {
-            QW_FIELDS(lobbyPanel, buildingCanvas, blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup,
-                      depotPopup, marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup);
-            QW_FIELDS(lobby_throneInfo, lobby_pickTicketTextRoot, lobby_crystalTextRoot, achievementIcon);
-            QW_OPERATIONS(DeactiveEveryPanel, OpenLobbyPanel, ClickGotoLobbyButton);
-            QW_OPERATIONS(ClickBlackSmithButton, OpenBlackSmithPanel, CloseBlackSmithButton);
-            QW_OPERATIONS(ClickTeamEquipButton, OpenTeamEquipPanel, ClickTeamEquipBackToMainButton);
-            QW_OPERATIONS(ClickPortalButton, OpenPortalPanel, ClickClosetButton, OpenClosetPopup, ClickLabButton,
-                          OpenLabPopup);
-            QW_OPERATIONS(ClickDepotButton, OpenDepotPopup, CloseDepotButton);
-            QW_OPERATIONS(ClickMarketButton, OpenMarketPopup, MoveToRubyMarketFromLobbyRubyButton,
-                          ClickMarketBackToMainButton);
-            QW_OPERATIONS(ClickSpinHouseButton, OpenSpinHousePopup, ClickThroneButton, OpenThronePopup);
-            QW_OPERATIONS(ClickPlayRewardButton, OpenPlayRewardPopup, ClickGoldRewardButton, OpenGoldRewardPopup);
-        }
+void MainManager::DescribePanels(TypeInfo& type)
+{
+    QW_FIELDS(lobbyPanel, buildingCanvas, blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup,
+              depotPopup, marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup);
+    QW_FIELDS(lobby_throneInfo, lobby_pickTicketTextRoot, lobby_crystalTextRoot, achievementIcon);
+    QW_OPERATIONS(DeactiveEveryPanel, OpenLobbyPanel, ClickGotoLobbyButton);
+    QW_OPERATIONS(ClickBlackSmithButton, OpenBlackSmithPanel, CloseBlackSmithButton);
+    QW_OPERATIONS(ClickTeamEquipButton, OpenTeamEquipPanel, ClickTeamEquipBackToMainButton);
+    QW_OPERATIONS(ClickPortalButton, OpenPortalPanel, ClickClosetButton, OpenClosetPopup, ClickLabButton, OpenLabPopup);
+    QW_OPERATIONS(ClickDepotButton, OpenDepotPopup, CloseDepotButton);
+    QW_OPERATIONS(ClickMarketButton, OpenMarketPopup, MoveToRubyMarketFromLobbyRubyButton, ClickMarketBackToMainButton);
+    QW_OPERATIONS(ClickSpinHouseButton, OpenSpinHousePopup, ClickThroneButton, OpenThronePopup);
+    QW_OPERATIONS(ClickPlayRewardButton, OpenPlayRewardPopup, ClickGoldRewardButton, OpenGoldRewardPopup);
+}
 
-        void MainManager::DeactiveEveryPanel(bool exceptLobbyPanel)
-        {
-            lobbyPanel->SetActive(!exceptLobbyPanel);
-            for (const auto& screen : {blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup, depotPopup,
-                                       marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup})
-                screen->SetActive(false);
-            lobby_pickTicketTextRoot->SetActive(false);
-            lobby_crystalTextRoot->SetActive(false);
-            lobby_throneInfo->SetActive(true);
-        }
+void MainManager::DeactiveEveryPanel(bool exceptLobbyPanel)
+{
+    lobbyPanel->SetActive(!exceptLobbyPanel);
+    for (const auto& screen : {blackSmithPanel, teamEquipPanel, portalPanel, closetPopup, labPopup, depotPopup,
+                               marketPopup, spinHousePopup, thronePopup, playRewardPopup, goldRewardPopup})
+        screen->SetActive(false);
+    lobby_pickTicketTextRoot->SetActive(false);
+    lobby_crystalTextRoot->SetActive(false);
+    lobby_throneInfo->SetActive(true);
+}
 
-        void MainManager::ShowInPlaceOfThrone(SceneObject & headerEntry)
-        {
-            headerEntry.SetActive(true);
-            lobby_throneInfo->SetActive(false);
-        }
+void MainManager::ShowInPlaceOfThrone(SceneObject& headerEntry)
+{
+    headerEntry.SetActive(true);
+    lobby_throneInfo->SetActive(false);
+}
 
-        void MainManager::OpenLobbyPanel()
-        {
-            ResetLobbyText();
-            buildingCanvas->SetActive(true);
-            lobbyPanel->SetActive(true);
-        }
+void MainManager::OpenLobbyPanel()
+{
+    ResetLobbyText();
+    buildingCanvas->SetActive(true);
+    lobbyPanel->SetActive(true);
+}
 
-        void MainManager::ClickGotoLobbyButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenLobbyPanel();
-        }
+void MainManager::ClickGotoLobbyButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenLobbyPanel();
+}
 
-        void MainManager::ClickBlackSmithButton()
-        {
-            DeactiveEveryPanel(true);
-            OpenBlackSmithPanel();
-        }
+void MainManager::ClickBlackSmithButton()
+{
+    DeactiveEveryPanel(true);
+    OpenBlackSmithPanel();
+}
 
-        void MainManager::OpenBlackSmithPanel()
-        {
-            blackSmithPanel->SetActive(true);
-        }
+void MainManager::OpenBlackSmithPanel()
+{
+    blackSmithPanel->SetActive(true);
+}
 
-        // The blacksmith is entered from the armory, and so leads back to it.
-        void MainManager::CloseBlackSmithButton()
-        {
-            ClickTeamEquipButton();
-        }
+// The blacksmith is entered from the armory, and so leads back to it.
+void MainManager::CloseBlackSmithButton()
+{
+    ClickTeamEquipButton();
+}
 
-        void MainManager::ClickTeamEquipButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(true);
-            OpenTeamEquipPanel();
-        }
+void MainManager::ClickTeamEquipButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(true);
+    OpenTeamEquipPanel();
+}
 
-        void MainManager::OpenTeamEquipPanel()
-        {
-            buildingCanvas->SetActive(false);
-            teamEquipPanel->SetActive(true);
-            teamEquipManager->InitTeamEquipPanel();
-        }
+void MainManager::OpenTeamEquipPanel()
+{
+    buildingCanvas->SetActive(false);
+    teamEquipPanel->SetActive(true);
+    teamEquipManager->InitTeamEquipPanel();
+}
 
-        void MainManager::ClickTeamEquipBackToMainButton()
-        {
-            ClickGotoLobbyButton();
-            SaveManager::Instance().SaveData();
-        }
+void MainManager::ClickTeamEquipBackToMainButton()
+{
+    ClickGotoLobbyButton();
+    SaveManager::Instance().SaveData();
+}
 
-        void MainManager::ClickPortalButton()
-        {
-            DeactiveEveryPanel(true);
-            OpenPortalPanel();
-        }
+void MainManager::ClickPortalButton()
+{
+    DeactiveEveryPanel(true);
+    OpenPortalPanel();
+}
 
-        void MainManager::OpenPortalPanel()
-        {
-            buildingCanvas->SetActive(false);
-            portalPanel->SetActive(true);
-        }
+void MainManager::OpenPortalPanel()
+{
+    buildingCanvas->SetActive(false);
+    portalPanel->SetActive(true);
+}
 
-        void MainManager::ClickClosetButton()
-        {
-            DeactiveEveryPanel(false);
-            OpenClosetPopup();
-        }
+void MainManager::ClickClosetButton()
+{
+    DeactiveEveryPanel(false);
+    OpenClosetPopup();
+}
 
-        void MainManager::OpenClosetPopup()
-        {
-            closetPopup->SetActive(true);
-            closetManager->InitClosetPanel();
-            ShowInPlaceOfThrone(*lobby_crystalTextRoot);
-        }
+void MainManager::OpenClosetPopup()
+{
+    closetPopup->SetActive(true);
+    closetManager->InitClosetPanel();
+    ShowInPlaceOfThrone(*lobby_crystalTextRoot);
+}
 
-        void MainManager::ClickLabButton()
-        {
-            DeactiveEveryPanel(false);
-            OpenLabPopup();
-        }
+void MainManager::ClickLabButton()
+{
+    DeactiveEveryPanel(false);
+    OpenLabPopup();
+}
 
-        void MainManager::OpenLabPopup()
-        {
-            labPopup->SetActive(true);
-            labManager->InitLabPanel();
-            ShowInPlaceOfThrone(*lobby_crystalTextRoot);
-        }
+void MainManager::OpenLabPopup()
+{
+    labPopup->SetActive(true);
+    labManager->InitLabPanel();
+    ShowInPlaceOfThrone(*lobby_crystalTextRoot);
+}
 
-        void MainManager::ClickDepotButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenDepotPopup();
-        }
+void MainManager::ClickDepotButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenDepotPopup();
+}
 
-        void MainManager::OpenDepotPopup()
-        {
-            depotPopup->SetActive(true);
-            achievementIcon->SetActive(false);
-            depotManager->InitDepotPanel();
-        }
+void MainManager::OpenDepotPopup()
+{
+    depotPopup->SetActive(true);
+    achievementIcon->SetActive(false);
+    depotManager->InitDepotPanel();
+}
 
-        void MainManager::CloseDepotButton()
-        {
-            ClickGotoLobbyButton();
-            DestroyEveryCreatedItemSlot();
-            KexoStaticManager::KexoPassLevelEvent.Invoke();
-        }
+void MainManager::CloseDepotButton()
+{
+    ClickGotoLobbyButton();
+    DestroyEveryCreatedItemSlot();
+    KexoStaticManager::KexoPassLevelEvent.Invoke();
+}
 
-        void MainManager::ClickMarketButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenMarketPopup();
-        }
+void MainManager::ClickMarketButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenMarketPopup();
+}
 
-        void MainManager::OpenMarketPopup()
-        {
-            buildingCanvas->SetActive(false);
-            marketPopup->SetActive(true);
-        }
+void MainManager::OpenMarketPopup()
+{
+    buildingCanvas->SetActive(false);
+    marketPopup->SetActive(true);
+}
 
-        // The market always opens on its ruby shop.
-        void MainManager::MoveToRubyMarketFromLobbyRubyButton()
-        {
-            ClickMarketButton();
-        }
+// The market always opens on its ruby shop.
+void MainManager::MoveToRubyMarketFromLobbyRubyButton()
+{
+    ClickMarketButton();
+}
 
-        void MainManager::ClickMarketBackToMainButton()
-        {
-            SaveManager::Instance().SaveData();
-            ClickGotoLobbyButton();
-        }
+void MainManager::ClickMarketBackToMainButton()
+{
+    SaveManager::Instance().SaveData();
+    ClickGotoLobbyButton();
+}
 
-        void MainManager::ClickSpinHouseButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenSpinHousePopup();
-        }
+void MainManager::ClickSpinHouseButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenSpinHousePopup();
+}
 
-        void MainManager::OpenSpinHousePopup()
-        {
-            spinHousePopup->SetActive(true);
-            ShowInPlaceOfThrone(*lobby_pickTicketTextRoot);
-            spinhouseManager->InitSpinhousePanel();
-        }
+void MainManager::OpenSpinHousePopup()
+{
+    spinHousePopup->SetActive(true);
+    ShowInPlaceOfThrone(*lobby_pickTicketTextRoot);
+    spinhouseManager->InitSpinhousePanel();
+}
 
-        void MainManager::ClickThroneButton()
-        {
-            DeactiveEveryPanel(false);
-            OpenThronePopup();
-        }
+void MainManager::ClickThroneButton()
+{
+    DeactiveEveryPanel(false);
+    OpenThronePopup();
+}
 
-        void MainManager::OpenThronePopup()
-        {
-            thronePopup->SetActive(true);
-            throneManager->InitThronePanel();
-        }
+void MainManager::OpenThronePopup()
+{
+    thronePopup->SetActive(true);
+    throneManager->InitThronePanel();
+}
 
-        void MainManager::ClickPlayRewardButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenPlayRewardPopup();
-        }
+void MainManager::ClickPlayRewardButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenPlayRewardPopup();
+}
 
-        void MainManager::OpenPlayRewardPopup()
-        {
-            playRewardPopup->SetActive(true);
-        }
+void MainManager::OpenPlayRewardPopup()
+{
+    playRewardPopup->SetActive(true);
+}
 
-        void MainManager::ClickGoldRewardButton()
-        {
-            SoundManager::Instance().ClickSound();
-            DeactiveEveryPanel(false);
-            OpenGoldRewardPopup();
-        }
+void MainManager::ClickGoldRewardButton()
+{
+    SoundManager::Instance().ClickSound();
+    DeactiveEveryPanel(false);
+    OpenGoldRewardPopup();
+}
 
-        void MainManager::OpenGoldRewardPopup()
-        {
-            goldRewardPopup->SetActive(true);
-        }
+void MainManager::OpenGoldRewardPopup()
+{
+    goldRewardPopup->SetActive(true);
+}
 
-    } // namespace qw
+} // namespace qw
