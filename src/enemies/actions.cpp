@@ -140,6 +140,13 @@ Routine EnemyController::Rest(float seconds)
     co_await Seconds{seconds};
 }
 
+Routine EnemyController::PlayAndIdle(std::string_view trigger, float seconds)
+{
+    bodyAnimator->SetTrigger(trigger);
+    co_await Seconds{seconds};
+    SwitchTo(EnemyAction::Idle);
+}
+
 void EnemyController::StepForward()
 {
     Object().Translate(-Object().Right() * (Time::kPhysicsStep * CalculateFinalCurrentMoveSpeed()));
@@ -172,8 +179,13 @@ SearchResult EnemyController::FindPlayerObject()
 SearchResult EnemyController::LookAhead(float distance)
 {
     const Rect& body = softBoxCollider->Bounds();
-    targetInfo =
-        Physics::BoxCast(body.min, body.Size() * groundColliderRatio, {-1, 0}, distance, Layers::kPlayerObject);
+    return Notice(
+        Physics::BoxCast(body.min, body.Size() * groundColliderRatio, {-1, 0}, distance, Layers::kPlayerObject));
+}
+
+SearchResult EnemyController::Notice(const Hit& hit)
+{
+    targetInfo = hit;
     if (!targetInfo)
         return SearchResult::Nothing;
     const Collider& target = *targetInfo.collider;

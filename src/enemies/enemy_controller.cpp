@@ -19,7 +19,7 @@ constexpr float kDemolitionDamage = 1'000'000;
 
 QW_DESCRIBE(EnemyController)
 {
-    QW_FIELDS(enemyID, elementalAttribute, positionType, isBoss, attackSound, deathEffectName, cantGetBuff);
+    QW_FIELDS(enemyID, elementalAttribute, positionType, isBoss, enemyName, attackSound, deathEffectName, cantGetBuff);
     QW_FIELDS(basicDamage, basicAttackSpeed, basicAttackRange, basicHP, basicArmor, basicMoveSpeed,
               basicMoveSpeedOffset, defensePoint);
     QW_FIELDS(initAction, idleTime, attackWallOnly, groundColliderRatio, withdrawXSize, updownYSize);
@@ -33,6 +33,7 @@ QW_DESCRIBE(EnemyController)
 void EnemyController::Validate() const
 {
     Expect(basicHP > 0 && basicAttackSpeed > 0, "hit points and an attack interval above 0");
+    Expect(!isBoss || !enemyName.empty(), "the text key of the boss's name");
     Expect(basicArmor >= 0 && defensePoint >= 0, "armor and defense that are not negative");
     ExpectPool(Poolers::kEffects, deathEffectName + "0");
 }

@@ -57,6 +57,8 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
     ElementalAttribute elementalAttribute = ElementalAttribute::Creature;
     PositionType positionType;
     bool isBoss = false;
+    /// The text key of a boss's name.
+    std::string enemyName;
     /// Whoever hands out a minion sets it in that frame, as they may `initAction` and `idleTime`.
     bool spawnedByBoss = false;
     bool isDead = false;
@@ -272,6 +274,10 @@ protected:
     bool HasTarget() const;
     /// Sweeps its feet to the left, and keeps what they meet in `targetInfo`.
     SearchResult LookAhead(float distance);
+    /// Keeps what a search has hit in `targetInfo`, and tells what it is.
+    SearchResult Notice(const Hit& hit);
+    /// Starts a clip, whose events do the work, and idles after `seconds`.
+    Routine PlayAndIdle(std::string_view trigger, float seconds);
     /// The walk of one physics step.
     void StepForward();
     /// Walks to a point, keeping its drawing order right.

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tables/stage_info_manager.h"
+#include "tables/translation.h"
 
 #include <fmt/format.h>
 
@@ -201,7 +202,8 @@ void EnemySpawner::SpawnBoss()
 {
     Log::Diagnostic("SpawnBoss");
     Log::Diagnostic("currentStageSpawnInfo.bossName:" + currentStageSpawnInfo.bossName);
-    SpawnEnemyAt(currentStageSpawnInfo.bossName, bossSpawnPos->Position());
+    const EnemyController* boss = SpawnEnemyAt(currentStageSpawnInfo.bossName, bossSpawnPos->Position());
+    bossWarning->Descendant("BossName").Require<Text>().text = boss && boss->isBoss ? Tr(boss->enemyName) : "";
 }
 
 Routine EnemySpawner::SpawnEnemy()

@@ -8,6 +8,13 @@
 #include <algorithm>
 
 namespace qw {
+namespace {
+
+constexpr float kScatterReach = 3;
+constexpr float kScatterTime = 1;
+constexpr float kScatterIdleTime = 2;
+
+} // namespace
 
 void SpawnMinionRow(const GameManager& battle, std::initializer_list<MinionPlace> row)
 {
@@ -48,6 +55,12 @@ Vec2 ClampToField(Vec2 position, float wallMargin)
 {
     return {std::clamp(position.x, GameManager::minX + wallMargin, GameManager::maxX),
             std::clamp(position.y, GameManager::minY, GameManager::maxY)};
+}
+
+void ScatterMinion(const GameManager& battle, const std::string& name, Vec2 from)
+{
+    const Vec2 flight{Random::Range(-kScatterReach, kScatterReach), Random::Range(-kScatterReach, kScatterReach)};
+    ThrowMinion(battle, name, from, ClampToField(from + flight), kScatterTime, kScatterIdleTime);
 }
 
 } // namespace qw

@@ -35,4 +35,7 @@ float DrawFieldHeight(const GameManager& battle);
 /// The nearest place where units may stand, at least `wallMargin` from the field's left edge.
 Vec2 ClampToField(Vec2 position, float wallMargin = 0);
 
+/// Flings a minion from `from` to any place nearby.
+void ScatterMinion(const GameManager& battle, const std::string& name, Vec2 from);
+
 } // namespace qw

@@ -87,6 +87,16 @@ const BossCase kBosses[] = {
     {"HellMarine", {Skill1, Skill2}, 5, 5},
     {"MachineFortress", {Skill1, Skill2}},
     {"WarMachine", {Skill1, Skill2}, 2, 5, Achievement::WarMachine},
+    {"CarrotMaster", {}, 1, 5},
+    {"Demolisher", {Skill1}, 2, 5},
+    {"EvilTwin", {Skill1}, 5, 6},
+    {"HereticLord", {Skill1, Skill2}},
+    {"Madman", {}, 3, 5},
+    {"MechWorm", {Skill1, Skill2}},
+    {"Ronin", {Skill1, Skill2}, 3, 5},
+    {"Sentinel", {Skill1}, 5, 4},
+    {"Smithy", {Skill1, Skill2}},
+    {"SlimeQueen", {Skill1}, 0, 0, Achievement::SlimeQueen},
 };
 
 class EveryBoss : public BossTest, public testing::WithParamInterface<BossCase> {};

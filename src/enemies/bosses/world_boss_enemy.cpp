@@ -9,16 +9,7 @@
 
 namespace qw {
 
-QW_DESCRIBE(WorldBossEnemy)
-{
-    QW_FIELDS(enemyName);
-}
-
-void WorldBossEnemy::Validate() const
-{
-    Base::Validate();
-    Expect(!enemyName.empty(), "the text key of the boss's name");
-}
+QW_DESCRIBE(WorldBossEnemy) {}
 
 void WorldBossEnemy::OnCreate()
 {

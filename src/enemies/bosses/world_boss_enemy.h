@@ -14,15 +14,11 @@ class WorldBossEnemy : public Boss<EnemyController> {
 
     Handle<Text> worldbossNameText, worldbossHPText;
     Handle<Image> hpfgImage;
-    /// The text key of its name.
-    std::string enemyName;
-
     void SetWorldBossHP();
     void ShowingHpStatus() override { ResetHpBar(); }
     /// Hit points and armor together.
     void ResetHpBar() override;
 
-    void Validate() const override;
     void OnCreate() override;
 
 protected:
