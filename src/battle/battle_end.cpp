@@ -1,6 +1,7 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "edition/kexo_static_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
@@ -46,6 +47,7 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
     switch (stageType) {
     case StageType::Normal: {
         ++data.currentStage;
+        KexoStaticManager::KexoPassLevelEvent.Invoke();
         int& loseCount = StageInfoManager::instance->loseCount;
         loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
         break;

@@ -1,27 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a display of its own and treats it as a player and a desktop would.
 # Usage: window_test.sh PROGRAM
-set -euo pipefail
-game=$(readlink -f "$1")
-scratch=$(mktemp -d)
-cd "$scratch"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Tries a command for up to a minute.
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "$1"
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/desktop.sh"
 
 # The game must stop with one line that holds the given words.
 refuses() {
@@ -30,8 +10,6 @@ refuses() {
     ((status == 1)) && [[ $(wc -l <refusal) == 1 ]] && grep -q -- "$1" refusal ||
         fail "expected one line about '$1' and status 1, got status $status and: $(cat refusal)"
 }
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Quiverwall$'); }
 
 # An ImageMagick figure for a part of the window.
 measure() { import -silent -window "$window" -crop "$1" -format "$2" info:; }
@@ -51,13 +29,8 @@ is_awake() { ! is_asleep; }
 refuses --no-such-option --no-such-option
 refuses "no display" --save-dir save
 
-Xvfb -displayfd 3 -screen 0 1400x900x24 -noreset 3>display 2>/dev/null &
-eventually "no X server" test -s display
-export DISPLAY=":$(cat display)"
-
-"$game" --save-dir save &
-pid=$!
-eventually "no window" find_window
+start_display
+start_game
 eventually "nothing was drawn" is_drawn
 refuses save --save-dir save
 
@@ -69,5 +42,4 @@ eventually "a minimised game keeps working" is_asleep
 xdotool windowmap "$window"
 eventually "a restored game stays paused" is_awake
 
-kill -TERM "$pid"
-wait "$pid" || fail "the game did not quit in order: status $?"
+quit_game

@@ -6,6 +6,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/hit_test.h"
+#include "playtest/fight.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 #include "playtest/values.h"
@@ -72,6 +73,7 @@ constexpr Command kCommands[] = {
     {"tap", 1, 1, [](const Line& line) { line.session.Tap(ObjectAt(line.words[0])); }},
     {"drag", 3, 3, [](const Line& line) { line.session.Drag(ObjectAt(line.words[0]), line.Point(1)); }},
     {"touch", 3, 3, [](const Line& line) { line.session.Hold(line.Point(0), line.Number(2)); }},
+    {"fight", 0, 0, [](const Line& line) { Fight(line.session); }},
     {"back", 0, 0, [](const Line& line) { line.session.Back(); }},
     {"type", 1, kAny, [](const Line& line) { line.session.Type(line.Rest(0)); }},
     {"print", 1, 1, [](const Line& line) { line.out << ReadValue(line.words[0]) << '\n'; }},

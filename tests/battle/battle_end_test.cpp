@@ -1,0 +1,157 @@
+#include "battle/battle_test.h"
+#include "core/time_manager.h"
+#include "lobby/main_manager.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/stage_info_manager.h"
+
+namespace qw {
+namespace {
+
+class BattleEnd : public BattleTest {
+protected:
+    /// A battle at the first stage's level, made to count as a stage of any type.
+    void Begin(StageType type, int index = 0, std::vector<StageRewardInfo> rewards = {})
+    {
+        data.currentEnergy = 30;
+        data.currentGold = data.currentCrystal = 0;
+        data.currentStage = 0;
+        BeginQuietBattle();
+        game.enemySpawner->currentStageType = type;
+        game.enemySpawner->currentStageIndex = index;
+        game.enemySpawner->currentStageSpawnInfo.rewardInfo = std::move(rewards);
+    }
+
+    void Lose(float progress)
+    {
+        game.Lose(progress);
+        Play("until shown:ResultPanel == true 5");
+    }
+
+    void Leave() { Play("wait 1.2\ntap ResultBackButton\nwait 1.2"); }
+    size_t SlotsShown() const { return game.rewardItemGridlayout->Children().size(); }
+
+    static StageRewardInfo Arrow(int id)
+    {
+        return {.rewardType = StageRewardType::Arrow, .rewardArrowID = id, .rune = {}};
+    }
+
+    CurrentArrowInfo& arrow = data.currentArrowInfo[0];
+};
+
+TEST_F(BattleEnd, PaysByStageTypeAndOutcome)
+{
+    const float crystal = StageInfoManager::CalculateRewardCrystalByStageLevel(0);
+    const struct {
+        StageType type;
+        bool win;
+        float gold, crystal, ruby;
+        const char* stageLine;
+    } cases[] = {
+        {StageType::Normal, true, 500, crystal, 7, "[ Stage  1 ]"},
+        {StageType::Normal, false, 250, 0, 0, "[ Stage  1 ]"},
+        {StageType::EndlessTower, true, 1000, 2 * crystal, 7, "[ Hell Tower  1F ]"},
+        {StageType::EndlessTower, false, 0, 0, 0, "[ Hell Tower  2F ]"},
+        {StageType::World, true, 0, 0, 7, ""},
+        {StageType::Dungeon, false, 0, 0, 0, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << Index(expected.type) << (expected.win ? " won" : " lost"));
+        data.currentRuby = 0;
+        Begin(expected.type, 0, {{.rewardItemID = Item::Ruby, .rewardItemAmount = 7, .rune = {}}});
+        expected.win ? game.Win() : Lose(0.5f);
+        EXPECT_EQ(data.currentGold, expected.gold);
+        EXPECT_EQ(data.currentCrystal, expected.crystal);
+        EXPECT_EQ(data.currentRuby, expected.ruby);
+        EXPECT_EQ(SlotsShown(), size_t{0} + (expected.gold > 0) + (expected.crystal > 0) + (expected.ruby > 0));
+        EXPECT_EQ(Play("print text:StageLine"), std::string(expected.stageLine) + "\n");
+        Leave();
+    }
+}
+
+TEST_F(BattleEnd, AWinMovesOnlyItsOwnProgressOn)
+{
+    StageInfoManager::instance->loseCount = 5;
+    for (const auto& [type, index] : {std::pair{StageType::World, 3},
+                                      {StageType::Dungeon, 0},
+                                      {StageType::HellTower, 8},
+                                      {StageType::HellTower, 9},
+                                      {StageType::Normal, 0}}) {
+        Begin(type, index);
+        game.Win();
+        EXPECT_EQ(data.currentStage, type == StageType::Normal);
+        Leave();
+    }
+    EXPECT_TRUE(data.portalWorldStageCleared[3]);
+    EXPECT_FALSE(data.portalHellTowerStageCleared[8]);
+    EXPECT_TRUE(data.portalHellTowerStageCleared[9]);
+    EXPECT_EQ(data.dailyQuestSolvedCondition[DailyQuest::StagesWon], 5);
+    EXPECT_EQ(data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon], 1);
+    EXPECT_EQ(StageInfoManager::instance->loseCount, 2);
+}
+
+TEST_F(BattleEnd, PotionsAndChipsRaiseTheRewards)
+{
+    Begin(StageType::Normal);
+    data.buffPotionTimer[Potion::GoldenFrog] = data.buffPotionTimer[Potion::Brain] = data.expChipTimer = 60;
+    game.chemical_goldenFrogPotionBonus = game.chemical_brainPotionBonus = 0.5f;
+    EXPECT_FLOAT_EQ(game.CalculateRewardArrowExp(kMainArcher, 0, 0.5f), 2 * 1.3f * 250 * 0.5f);
+    game.Win();
+    EXPECT_FLOAT_EQ(data.currentGold, 1.8f * 500);
+}
+
+TEST_F(BattleEnd, ShowsOnlyTheArrowsThatFitted)
+{
+    Begin(StageType::World, 0, {Arrow(3), Arrow(4), Arrow(5)});
+    data.maxHaveArrowCount = data.currentHaveArrowCount + 2;
+    game.Win();
+    Wait(1.1f);
+    EXPECT_EQ(SlotsShown(), 2u);
+    EXPECT_EQ(game.getRewardArrow, 4);
+    EXPECT_TRUE(game.mainManager->commonAlertPopup->IsActive());
+    EXPECT_TRUE(game.mainManager->popup_getNewArrowResult->IsActive());
+}
+
+TEST_F(BattleEnd, MidnightLeavesTheRewardsOnThePanel)
+{
+    Begin(StageType::Normal);
+    Wait(3); // A pause during start-up is ignored.
+    game.Win();
+    const size_t slots = SlotsShown();
+    session.Away(TimeManager::kDay);
+    Wait(1);
+    ASSERT_GT(data.spinhouseTime, TimeManager::kDay);
+    EXPECT_GT(slots, 0u);
+    EXPECT_EQ(SlotsShown(), slots);
+}
+
+TEST_F(BattleEnd, ExperienceLevelsAnArrowUpToItsCap)
+{
+    const ArrowInfoManager& arrows = *ArrowInfoManager::instance;
+    const int cap = arrows.arrowExpInfo[0].arrowMaxLevel;
+    Begin(StageType::Normal);
+    Lose(0);
+
+    // Exactly the need is not enough.
+    game.GetArrowExp(kMainArcher, arrows.ArrowNeedExpAmount(0, 0));
+    EXPECT_EQ(arrow.currentLevel, 0);
+    Play("wait 5\nexpect shown:ResultArrow2/LevelUp == false");
+    Play("expect text:ResultArrow2/Value == \"XP 240/240\"");
+
+    arrow.currentLevel = cap - 2;
+    arrow.currentExp = 0;
+    float fiveLevels = 0;
+    for (int level = cap - 2; level < cap + 3; ++level)
+        fiveLevels += arrows.ArrowNeedExpAmount(level, 0);
+    game.GetArrowExp(kMainArcher, fiveLevels + 10);
+    EXPECT_EQ(arrow.currentLevel, cap);
+    EXPECT_NEAR(arrow.currentExp, 10, 0.01f);
+    Play("wait 10\nexpect shown:ResultArrow2/LevelUp == true\nexpect text:ResultArrow2/Value == MAX");
+    EXPECT_EQ(Play("print text:ResultArrow2/Level"), "LV " + std::to_string(cap + 1) + "\n");
+
+    const CurrentArrowInfo capped = arrow;
+    game.GetArrowExp(kMainArcher, 1000);
+    EXPECT_EQ(arrow, capped);
+}
+
+} // namespace
+} // namespace qw

@@ -1,0 +1,61 @@
+#include "core/data_manager.h"
+#include "core/time_manager.h"
+#include "facilities/spinhouse_manager.h"
+#include "lobby/common_item_slot.h"
+#include "lobby/main_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/game_test.h"
+
+namespace qw {
+namespace {
+
+class Spinhouse : public GameTest {
+protected:
+    /// The picture and the amount in the first slot below an object.
+    static auto Shown(const SceneObject& parent)
+    {
+        const CommonItemSlot& slot = *parent.GetInChildren<CommonItemSlot>();
+        return std::pair{slot.itemImage->sprite, slot.countText->text};
+    }
+
+    const SceneObject& PanelUnderPointer() const
+    {
+        return **std::ranges::min_element(wheel.wheel->Children(), {}, [this](const SceneObject* panel) {
+            return glm::distance(panel->Child(0).Position(), wheel.selector->Position());
+        });
+    }
+
+    MainManager& lobby = FindComponent<MainManager>();
+    SpinhouseManager& wheel = FindComponent<SpinhouseManager>();
+    DataManager& data = DataManager::Instance();
+};
+
+TEST_F(Spinhouse, ThirtySpinsWinWhatThePointerShowsAndThreeBonuses)
+{
+    Play("tap SpinhouseButton");
+    for (int spin = 1; spin <= 30; ++spin) {
+        SCOPED_TRACE(spin);
+        data.currentNormalTicket = 1;
+        data.currentRuby = 0;
+        Play("tap TicketSpinButton\nuntil shown:RewardListPopup == true 6");
+        EXPECT_TRUE(Shown(*lobby.commonItemOpenResultGridlayout) == Shown(PanelUnderPointer()));
+        EXPECT_EQ(data.spinhousePlayCount, spin % 30);
+        EXPECT_EQ(data.currentNormalTicket, spin == 10);
+        EXPECT_EQ(data.currentGoldTicket, spin >= 20);
+        Play("wait 2\ntap RewardListPopup/Confirm");
+    }
+    EXPECT_GE(data.currentRuby, wheel.yellowPanel.itemAmount + wheel.redPanel[0].itemAmount);
+}
+
+TEST_F(Spinhouse, TheSetsTakeTurnsByDayEvenWhileHidden)
+{
+    session.Wait(3); // A pause during start-up is ignored.
+    for (int day = 1; day <= 5; ++day) {
+        session.Away(TimeManager::kDay);
+        EXPECT_EQ(wheel.yellowPanel.itemIndex, wheel.spinhouseItemInfo[day % 5].yellowItemIndex);
+    }
+}
+
+} // namespace
+} // namespace qw
