@@ -24,6 +24,7 @@ void OpenArmory(benchmark::State& state)
         lobby.ClickTeamEquipButton();
         session.RunFrame();
     }
+    state.counters["cards"] = static_cast<double>(lobby.currentInventoryArrowSlot.size());
 }
 BENCHMARK(OpenArmory)->Unit(benchmark::kMillisecond);
 

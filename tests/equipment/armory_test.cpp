@@ -3,6 +3,8 @@
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/runestone_info_manager.h"
@@ -103,7 +105,7 @@ TEST_F(ArmoryTest, OnlyRunestonesOfTheSameTierBelowTheTopAreParts)
         return usable;
     };
     EXPECT_THAT(usableWith(0), ElementsAre(1));
-    EXPECT_THROW(Play("tap ForgeTab1\n expect shown:TransformPopup == true"), std::exception);
+    EXPECT_FALSE(armory.runeUpgradeRightButtonImage[TeamEquipManager::TransformTab]->Require<Button>().interactable);
     Play("tap RuneForge/Back");
     // Leaving the forge has sorted the top tier to the front.
     EXPECT_THAT(usableWith(0), ElementsAre());
