@@ -8,8 +8,8 @@
 namespace qw {
 namespace {
 
-// The whole frame in which the armory opens on full collections, the last visit's cards being thrown away in it.
-void OpenArmory(benchmark::State& state)
+// The whole frame in which a screen opens on full collections, the last visit's cards being thrown away in it.
+void OpenScreen(benchmark::State& state, void (MainManager::*open)())
 {
     Session session{{}};
     session.SkipTutorial();
@@ -19,14 +19,17 @@ void OpenArmory(benchmark::State& state)
     data.currentArrowInfo = full.currentArrowInfo;
     data.currentArrowEquippedPosition = full.currentArrowEquippedPosition;
     data.currentRuneInfo = full.currentRuneInfo;
+    data.slimeArrowExpItem = full.slimeArrowExpItem;
+    data.arrowEvolutionFuser = full.arrowEvolutionFuser;
     MainManager& lobby = FindComponent<MainManager>();
     for (auto _ : state) {
-        lobby.ClickTeamEquipButton();
+        (lobby.*open)();
         session.RunFrame();
     }
     state.counters["cards"] = static_cast<double>(lobby.currentInventoryArrowSlot.size());
 }
-BENCHMARK(OpenArmory)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Armory, &MainManager::ClickTeamEquipButton)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Blacksmith, &MainManager::ClickBlackSmithButton)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qw

@@ -1,5 +1,6 @@
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/card_order.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/fuser_slot.h"
@@ -74,6 +75,12 @@ void MainManager::ResetInventoryArrowSlot(int eventNumber)
     for (SceneObject* card : inventoryGridlayoutTransform->Children())
         card->Require<Card>().Discard();
     currentInventoryArrowSlot.clear();
+    blackSmithManager->slimeSlotList.clear();
+    blackSmithManager->fuserSlotList.clear();
+    if (eventNumber == InventoryMode::Blacksmith) {
+        blackSmithManager->CreateSlimeSlot();
+        blackSmithManager->CreateFuserSlot();
+    }
 
     const auto& arrows = DataManager::Instance().currentArrowInfo;
     for (int dataIndex = 0; dataIndex < std::ssize(arrows); ++dataIndex) {
@@ -94,7 +101,10 @@ void MainManager::AddButtonEventToArrowSlot(int eventNumber, ArrowSlot& arrowSlo
 {
     Event& click = arrowSlot.slotButton->onClick;
     click.RemoveAllListeners();
-    if (eventNumber == InventoryMode::TeamEquip)
+    if (eventNumber == InventoryMode::Blacksmith)
+        click.AddListener(
+            [this, &arrowSlot, dataIndex] { blackSmithManager->MoveToUpgradeSlot(arrowSlot.Object(), dataIndex); });
+    else if (eventNumber == InventoryMode::TeamEquip)
         click.AddListener([this, &arrowSlot, dataIndex] { teamEquipManager->ShowArrowInfo(arrowSlot, dataIndex); });
 }
 
@@ -124,7 +134,11 @@ void MainManager::ResetArrowSlotArrangeButtonText(int sortingType)
     arrowInventoryarrangeButtonText->text = Tr(SortOrderText(sortingType));
 }
 
-void MainManager::ResetOtherSlotArrangement() {}
+void MainManager::ResetOtherSlotArrangement()
+{
+    PlaceAroundArrows(blackSmithManager->slimeSlotList, CompareSlimeSlotWithID);
+    PlaceAroundArrows(blackSmithManager->fuserSlotList, CompareFuserSlotWithID);
+}
 
 void MainManager::ResetArrowSlotArrangement()
 {

@@ -1,6 +1,7 @@
 #include "lobby/main_manager.h"
 
 #include "battle/game_manager.h"
+#include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
@@ -37,6 +38,7 @@ void MainManager::OnCreate()
     gameManager = &FindComponent<GameManager>();
     depotManager = &FindComponent<DepotManager>();
     spinhouseManager = &FindComponent<SpinhouseManager>();
+    blackSmithManager = &FindComponent<BlackSmithManager>();
     teamEquipManager = &FindComponent<TeamEquipManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();

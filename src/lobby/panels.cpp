@@ -1,6 +1,7 @@
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
 #include "edition/kexo_static_manager.h"
+#include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
@@ -67,6 +68,7 @@ void MainManager::ClickBlackSmithButton()
 void MainManager::OpenBlackSmithPanel()
 {
     blackSmithPanel->SetActive(true);
+    blackSmithManager->InitBlackSmithPanel();
 }
 
 // The blacksmith is entered from the armory, and so leads back to it.

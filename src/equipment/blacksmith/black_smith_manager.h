@@ -186,7 +186,8 @@ class BlackSmithManager : public Component {
     // Perk levels: perk_tab.cpp
 
     Handle<SceneObject> arrowPerkGridlayout, superPerkGridlayout;
-    Handle<SceneObject> perkSelectionIndicatorPopupGameObject, selectedPerkInfoPopupGameObject, perkUpgradeMaxLevelPopup;
+    Handle<SceneObject> perkSelectionIndicatorPopupGameObject, selectedPerkInfoPopupGameObject,
+        perkUpgradeMaxLevelPopup;
     Handle<Text> perkSelectionIndicatorPopupText, perkUpgradeMaxLevelPopupText;
     Handle<Text> selectedPerkInfoPopupTitleText, selectedPerkInfoPopupPrevLevelText,
         selectedPerkInfoPopupAfterLevelText, selectedPerkInfoPopupTypeText, selectedPerkInfoPopupExplanationText,

@@ -23,7 +23,8 @@ namespace {
 
 constexpr float kResultSeconds = 10;
 constexpr float kRevealSeconds = 0.67f;
-constexpr std::array<int, kTierCount> kNewPerkByTier{PerkType::Basic, kNone, PerkType::Unique, kNone, PerkType::Ultimate, kNone};
+constexpr std::array<int, kTierCount> kNewPerkByTier{PerkType::Basic,    kNone, PerkType::Unique, kNone,
+                                                     PerkType::Ultimate, kNone};
 
 /// A kind of arrow at a level, as the result popups write it.
 struct ShownStats {

@@ -16,9 +16,15 @@ QW_DESCRIBE(MainArrowCover)
                   PlaySparkleForPerkUpgrade, PlaySparkleForSkillUpgrade, PlaySparkleForSuperUpgrade);
 }
 
-void MainArrowCover::OnCreate() { blackSmithManager = &FindComponent<BlackSmithManager>(); }
+void MainArrowCover::OnCreate()
+{
+    blackSmithManager = &FindComponent<BlackSmithManager>();
+}
 
-void MainArrowCover::ActivateSmokeParticle() { blackSmithManager->smokeParticle->Play(); }
+void MainArrowCover::ActivateSmokeParticle()
+{
+    blackSmithManager->smokeParticle->Play();
+}
 
 void MainArrowCover::ActivateSparkState()
 {
@@ -60,9 +66,15 @@ void MainArrowCover::PlaySparkleForUpgrade()
         blackSmithManager->sparkleParticle[card]->Play();
 }
 
-void MainArrowCover::PlaySparkleForPerkUpgrade() { blackSmithManager->perkUpgradeParticle->Play(); }
+void MainArrowCover::PlaySparkleForPerkUpgrade()
+{
+    blackSmithManager->perkUpgradeParticle->Play();
+}
 
-void MainArrowCover::PlaySparkleForSkillUpgrade() { blackSmithManager->skillUpgradeParticle->Play(); }
+void MainArrowCover::PlaySparkleForSkillUpgrade()
+{
+    blackSmithManager->skillUpgradeParticle->Play();
+}
 
 void MainArrowCover::PlaySparkleForSuperUpgrade()
 {

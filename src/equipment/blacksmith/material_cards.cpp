@@ -69,12 +69,30 @@ void BlackSmithManager::CreateFuserSlot()
     }
 }
 
-void BlackSmithManager::BlockEveryArrowSlot() { SetAllBlocked(mainManager->currentInventoryArrowSlot, true); }
-void BlackSmithManager::UnblockEveryArrowSlot() { SetAllBlocked(mainManager->currentInventoryArrowSlot, false); }
-void BlackSmithManager::BlockEverySlimeSlot() { SetAllBlocked(slimeSlotList, true); }
-void BlackSmithManager::UnblockEverySlimeSlot() { SetAllBlocked(slimeSlotList, false); }
-void BlackSmithManager::BlockEveryFuserSlot() { SetAllBlocked(fuserSlotList, true); }
-void BlackSmithManager::UnblockEveryFuserSlot() { SetAllBlocked(fuserSlotList, false); }
+void BlackSmithManager::BlockEveryArrowSlot()
+{
+    SetAllBlocked(mainManager->currentInventoryArrowSlot, true);
+}
+void BlackSmithManager::UnblockEveryArrowSlot()
+{
+    SetAllBlocked(mainManager->currentInventoryArrowSlot, false);
+}
+void BlackSmithManager::BlockEverySlimeSlot()
+{
+    SetAllBlocked(slimeSlotList, true);
+}
+void BlackSmithManager::UnblockEverySlimeSlot()
+{
+    SetAllBlocked(slimeSlotList, false);
+}
+void BlackSmithManager::BlockEveryFuserSlot()
+{
+    SetAllBlocked(fuserSlotList, true);
+}
+void BlackSmithManager::UnblockEveryFuserSlot()
+{
+    SetAllBlocked(fuserSlotList, false);
+}
 
 void BlackSmithManager::SetBlockLockArrowSlot()
 {
@@ -100,7 +118,8 @@ void BlackSmithManager::SetBlockOnlyEvolutionableArrowSlot()
 void BlackSmithManager::SetBlockOnlyEvolutionableFuserSlot()
 {
     if (HasMainArrow() && evolutionState)
-        BlockUnless(fuserSlotList, [&](const FuserSlot& card) { return card.currentFuserID == MainArrow().currentTier; });
+        BlockUnless(fuserSlotList,
+                    [&](const FuserSlot& card) { return card.currentFuserID == MainArrow().currentTier; });
 }
 
 void BlackSmithManager::SetBlockArrowSlotForSuperUpgrade()

@@ -51,8 +51,14 @@ void BlackSmithManager::DescribeMergeSlots(TypeInfo& type)
     QW_OPERATIONS(ReturnSlimeExp, ReturnSlimeNeedGold, ApplyExp, SetMergedArrowSlotCover, ResetUpgradeButtonGoldText);
 }
 
-float BlackSmithManager::ReturnSlimeExp(int slimeID) { return ValueOfSlime(slimeID).exp; }
-float BlackSmithManager::ReturnSlimeNeedGold(int slimeID) { return ValueOfSlime(slimeID).gold; }
+float BlackSmithManager::ReturnSlimeExp(int slimeID)
+{
+    return ValueOfSlime(slimeID).exp;
+}
+float BlackSmithManager::ReturnSlimeNeedGold(int slimeID)
+{
+    return ValueOfSlime(slimeID).gold;
+}
 
 void BlackSmithManager::OpenMergeSlots()
 {

@@ -4,7 +4,10 @@
 
 namespace qw {
 
-QW_DESCRIBE(MovingSpecialEffectBackground) { QW_FIELDS(dir, speed, destVector, initVector); }
+QW_DESCRIBE(MovingSpecialEffectBackground)
+{
+    QW_FIELDS(dir, speed, destVector, initVector);
+}
 
 void MovingSpecialEffectBackground::Update()
 {

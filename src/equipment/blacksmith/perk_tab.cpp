@@ -23,7 +23,10 @@
 namespace qw {
 namespace {
 
-Perk& PerksOf(CurrentArrowInfo& arrow, bool super) { return super ? arrow.currentSuperPerk : arrow.currentArrowPerk; }
+Perk& PerksOf(CurrentArrowInfo& arrow, bool super)
+{
+    return super ? arrow.currentSuperPerk : arrow.currentArrowPerk;
+}
 
 /// The perk's level without the levels that super levels gave for free: the row of its next price.
 size_t BoughtLevels(CurrentArrowInfo& arrow, int perkType, bool super)
@@ -96,7 +99,10 @@ void BlackSmithManager::OpenSelectionIndicatorPerkPopup()
     perkSelectionIndicatorPopupGameObject->SetActive(true);
 }
 
-void BlackSmithManager::CloseSelectionIndicatorPerkPopup() { perkSelectionIndicatorPopupGameObject->SetActive(false); }
+void BlackSmithManager::CloseSelectionIndicatorPerkPopup()
+{
+    perkSelectionIndicatorPopupGameObject->SetActive(false);
+}
 
 void BlackSmithManager::OpenSelectedMainArrowPerkPopup(PerkCard& perkCard, int dataIndex, int perkType, bool super)
 {
@@ -136,7 +142,9 @@ void BlackSmithManager::SetSelectedMainArrowPerkPopupText(int dataIndex, int per
         return PerkInfoManager::instance->ReturnFinalPerkAbilityAmount(perkType, perk.info->perkID, level,
                                                                        perk.info->percentage);
     };
-    const auto amountText = [&](int level) { return FormatUpTo(amountAt(level), 3) + (perk.info->percentage ? "%" : ""); };
+    const auto amountText = [&](int level) {
+        return FormatUpTo(amountAt(level), 3) + (perk.info->percentage ? "%" : "");
+    };
 
     selectedPerkInfoPopupTitleText->text = perk.Title();
     selectedPerkInfoPopupPrevLevelText->text = fmt::format("LV{}", perk.level + 1);
@@ -177,7 +185,10 @@ void BlackSmithManager::SetPerkUpgradeMaxLevelPopText()
     perkUpgradeMaxLevelPopupText->text = Tr(BlacksmithText::PerkMaxed);
 }
 
-void BlackSmithManager::ClosePerkUpgradeMaxLevelPopup() { perkUpgradeMaxLevelPopup->SetActive(false); }
+void BlackSmithManager::ClosePerkUpgradeMaxLevelPopup()
+{
+    perkUpgradeMaxLevelPopup->SetActive(false);
+}
 
 void BlackSmithManager::ResetPerkUpgradeButtonText()
 {

@@ -39,7 +39,8 @@ void BlackSmithManager::DescribeSkillTab(TypeInfo& type)
               skillMaxLevelupPopupText);
     QW_STATE(currentSelectedMainArrowSkillNeedMaterialCount, currentSelectedMainArrowSkillNeedMaterialGoldAmount,
              currentSelectedMainArrowElementAttribute);
-    QW_OPERATIONS(CloseSelectedMainArrowSkillPopup, CloseSkillMaxLevelPopup, ClickSkillUpgradeButton, FinishSkillUpgrade);
+    QW_OPERATIONS(CloseSelectedMainArrowSkillPopup, CloseSkillMaxLevelPopup, ClickSkillUpgradeButton,
+                  FinishSkillUpgrade);
 }
 
 void BlackSmithManager::SetMainArrowSkillInfo()
@@ -86,11 +87,15 @@ void BlackSmithManager::SetMainArrowSkillPopup()
                amountAt(level + 1) + unit);
 }
 
-void BlackSmithManager::CloseSelectedMainArrowSkillPopup() { selectedSkillInfoPopupGameObject->SetActive(false); }
+void BlackSmithManager::CloseSelectedMainArrowSkillPopup()
+{
+    selectedSkillInfoPopupGameObject->SetActive(false);
+}
 
 void BlackSmithManager::SetMainArrowSkillMaterial()
 {
-    const ElementalAttribute element = currentSelectedMainArrowElementAttribute = MainArrowKind().arrowElementalAttribute;
+    const ElementalAttribute element = currentSelectedMainArrowElementAttribute =
+        MainArrowKind().arrowElementalAttribute;
     const auto& prices = ArrowInfoManager::instance->arrowSkillMaterialInfo;
     const int level = MainArrow().currentSkillLevel;
     const bool isPriced = level < std::ssize(prices);
@@ -114,7 +119,8 @@ void BlackSmithManager::CheckSkillMaxLevelAndShowPopup()
     skillUpgradeCoverAnimator->SetBool(kCoverOpen, false);
     ClearSkillPrice();
     const MaxLevelPopup popup = isLastTier ? kAtTheTop : kHeldByTier;
-    skillMaxLevelupPopupText[popup]->text = Tr(isLastTier ? BlacksmithText::SkillMaxed : BlacksmithText::SkillNeedsTier);
+    skillMaxLevelupPopupText[popup]->text =
+        Tr(isLastTier ? BlacksmithText::SkillMaxed : BlacksmithText::SkillNeedsTier);
     skillMaxLevelupPopup[popup]->SetActive(true);
     if (isLastTier)
         CloseSelectedMainArrowSkillPopup();

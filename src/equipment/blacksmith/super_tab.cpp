@@ -129,7 +129,10 @@ void BlackSmithManager::SetMainArrowSuperInfoPopup()
     selectedSuperInfoPopupAdditionalAbilityText->text = ExtraGainAfter(level);
 }
 
-void BlackSmithManager::CloseSelectedMainArrowSuperPopup() { selectedSuperInfoPopupGameObject->SetActive(false); }
+void BlackSmithManager::CloseSelectedMainArrowSuperPopup()
+{
+    selectedSuperInfoPopupGameObject->SetActive(false);
+}
 
 void BlackSmithManager::CheckSuperMaxLevelAndShowPopup()
 {
@@ -144,7 +147,10 @@ void BlackSmithManager::CheckSuperMaxLevelAndShowPopup()
     CloseSelectedMainArrowSuperPopup();
 }
 
-void BlackSmithManager::CloseSuperMaxLevelPopup() { superMaxLevelupPopup->SetActive(false); }
+void BlackSmithManager::CloseSuperMaxLevelPopup()
+{
+    superMaxLevelupPopup->SetActive(false);
+}
 
 void BlackSmithManager::SetMergedArrowSuperSlotCover(bool open)
 {
@@ -152,7 +158,10 @@ void BlackSmithManager::SetMergedArrowSuperSlotCover(bool open)
         cover->SetBool(kCoverOpen, open);
 }
 
-void BlackSmithManager::SetSuperArrowSlot(ArrowSlot& arrowSlot, int dataIndex) { arrowSlot.Show(dataIndex); }
+void BlackSmithManager::SetSuperArrowSlot(ArrowSlot& arrowSlot, int dataIndex)
+{
+    arrowSlot.Show(dataIndex);
+}
 
 void BlackSmithManager::SetSuperFuserSlot(FuserSlot& fuserSlot, int fuserID) const
 {
