@@ -7,6 +7,7 @@
 #include "facilities/loot.h"
 #include "lobby/common_item_slot.h"
 #include "lobby/main_manager.h"
+#include "market/ads_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -155,6 +156,7 @@ void SpinhouseManager::AdsPick()
         return;
     }
     SoundManager::Instance().ClickSound();
+    AdsManager::Instance().ShowRewardAds(AdsManager::WheelSpin);
 }
 
 void SpinhouseManager::TicketPick()

@@ -1,0 +1,56 @@
+#include "market/ads_manager.h"
+
+#include "core/data_manager.h"
+#include "core/save_manager.h"
+#include "core/sound_manager.h"
+#include "facilities/spinhouse_manager.h"
+#include "lobby/main_manager.h"
+#include "platform/content/describe.h"
+#include "tables/translation.h"
+
+namespace qw {
+namespace {
+
+constexpr float kRewardDelay = 0.1f;
+
+} // namespace
+
+QW_DESCRIBE(AdsManager)
+{
+    QW_STATE(rewardNum);
+    QW_OPERATIONS(ShowRewardAds, SendReward, SendRewardCor, ShowVideoAds, ShowFullBanner, CreateAndLoadRewardedAd,
+                  HandleRewardBasedVideoClosed, EventAdClose);
+}
+
+void AdsManager::ShowRewardAds(int reward)
+{
+    rewardNum = reward;
+    SendReward();
+}
+
+void AdsManager::SendReward()
+{
+    switch (rewardNum) {
+    case WheelSpin:
+        ++DataManager::Instance().spinhouseAdsCount;
+        FindComponent<SpinhouseManager>().ActivateWheel();
+        break;
+    default: break;
+    }
+    SaveManager::Instance().SaveData();
+    SoundManager::Instance().SuccessSound();
+}
+
+Routine AdsManager::SendRewardCor()
+{
+    co_await RealSeconds{kRewardDelay};
+    SendReward();
+}
+
+void AdsManager::ShowVideoAds()
+{
+    SoundManager::Instance().ErrorSound();
+    FindComponent<MainManager>().OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NoVideo));
+}
+
+} // namespace qw
