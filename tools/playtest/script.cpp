@@ -7,6 +7,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/hit_test.h"
 #include "playtest/fight.h"
+#include "playtest/inspect.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 #include "playtest/values.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <set>
 #include <sstream>
 
 namespace qw {
@@ -23,10 +25,17 @@ namespace {
 constexpr size_t kAny = SIZE_MAX;
 constexpr float kDefaultPatience = 600.0f;
 
+// What the `inspect` commands of a script have found so far, and what they are to overlook.
+struct Inspection {
+    std::vector<std::string> mayBeEmpty;
+    std::set<std::string> faults;
+};
+
 // One command line, being run.
 struct Line {
     Session& session;
     std::ostream& out;
+    Inspection& inspection;
     std::vector<std::string> words; ///< After the command's name.
 
     float Number(size_t index) const { return TextForm<float>::Parse(words[index]); }
@@ -58,6 +67,18 @@ void ListButtons(const Line& line)
         line.out << object->Path() << '\n';
 }
 
+void AllowEmpty(const Line& line)
+{
+    std::ranges::copy(line.words, std::back_inserter(line.inspection.mayBeEmpty));
+}
+
+void Inspect(const Line& line)
+{
+    for (const std::string& fault : InspectLabels(line.inspection.mayBeEmpty))
+        if (line.inspection.faults.insert(fault).second)
+            line.out << fault << '\n';
+}
+
 struct Command {
     std::string_view name;
     size_t fewestWords, mostWords;
@@ -83,6 +104,8 @@ constexpr Command kCommands[] = {
     {"call", 1, kAny, Call},
     {"buttons", 0, 0, ListButtons},
     {"monkey", 1, 1, [](const Line& line) { Monkey(line.session, line.session.Seed()).Play(ToInt(line.Number(0))); }},
+    {"inspect", 0, 0, Inspect},
+    {"may-be-empty", 1, kAny, AllowEmpty},
     {"shot", 1, 1, [](const Line& line) { SaveScreenshot(line.words[0]); }},
 };
 
@@ -109,17 +132,21 @@ void RunCommand(const std::string& name, const Line& line)
 
 void RunScript(Session& session, std::istream& script, std::string_view scriptName, std::ostream& out)
 {
+    Inspection inspection;
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const std::vector<std::string> words = WordsOf(text);
         if (words.empty())
             continue;
         try {
-            RunCommand(words.front(), {session, out, {words.begin() + 1, words.end()}});
+            RunCommand(words.front(), {session, out, inspection, {words.begin() + 1, words.end()}});
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", scriptName, number, Trim(text), error.what()));
         }
     }
+    if (!inspection.faults.empty())
+        throw std::runtime_error(
+            fmt::format("{}: inspect found {} faulty labels", scriptName, inspection.faults.size()));
 }
 
 } // namespace qw
