@@ -8,8 +8,9 @@ set(QW_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine layer a
 # Game rules are 32-bit floats evaluated as written, so nothing may be fused.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlaps that cannot happen inside std::string, and flags every partial designated initialiser.
-    add_compile_options(-Wno-restrict -Wno-missing-field-initializers)
+    # GCC 12 reports overlaps and overflows that cannot happen inside std::string, and flags every
+    # partial designated initialiser.
+    add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow> -Wno-missing-field-initializers)
 endif()
 
 find_program(CCACHE ccache)
