@@ -18,7 +18,7 @@ bool ArrowInfoManager::AddNewArrow(int arrowID, int initLevel, float initExp, in
         return false;
     }
 
-    const ArrowInfo& info = arrowInfo[arrowID];
+    const ArrowInfo& info = arrowInfo.at(arrowID);
     *slot = {.haveArrow = true,
              .currentArrowID = arrowID,
              .currentTier = info.basicTier,

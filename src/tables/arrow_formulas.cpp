@@ -29,7 +29,7 @@ constexpr PerkLevelGift kPerkLevelGifts[] = {{2, PerkType::Basic},  {6, PerkType
 
 CurrentArrowInfo& Owned(int dataIndex)
 {
-    return DataManager::Instance().currentArrowInfo[dataIndex];
+    return DataManager::Instance().currentArrowInfo.at(dataIndex);
 }
 
 void RaisePerks(CurrentArrowInfo& arrow, int perkType, int levels)
@@ -42,51 +42,51 @@ void RaisePerks(CurrentArrowInfo& arrow, int perkType, int levels)
 
 const ArrowInfo& ArrowInfoManager::InfoOfOwned(int dataIndex) const
 {
-    return arrowInfo[Owned(dataIndex).currentArrowID];
+    return arrowInfo.at(Owned(dataIndex).currentArrowID);
 }
 
 float ArrowInfoManager::ArrowNeedExpAmount(int currentLevel, int currentTier) const
 {
-    const ArrowExpInfo& exp = arrowExpInfo[currentTier];
+    const ArrowExpInfo& exp = arrowExpInfo.at(currentTier);
     return exp.basicArrowNeedExp * std::pow(exp.arrowExpMultiplier, static_cast<float>(currentLevel));
 }
 
 float ArrowInfoManager::ReturnSumOfArrowBasicDamageMultiplier(int level, int tier) const
 {
-    return arrowDamageTierMultiplier[tier] + arrowDamageLevelMultiplier * level;
+    return arrowDamageTierMultiplier.at(tier) + arrowDamageLevelMultiplier * level;
 }
 
 float ArrowInfoManager::ReturnSumOfArrowBasicAttackRateMultiplier(int level, int tier) const
 {
-    return arrowAttackRateTierMultiplier[tier] + arrowAttackRateLevelMultiplier * level;
+    return arrowAttackRateTierMultiplier.at(tier) + arrowAttackRateLevelMultiplier * level;
 }
 
 float ArrowInfoManager::ReturnSumOfArrowBasicCriticalRateMultiplier(int level, int tier) const
 {
-    return arrowCriticalRateTierMultiplier[tier] + arrowCriticalRateLevelMultiplier * level;
+    return arrowCriticalRateTierMultiplier.at(tier) + arrowCriticalRateLevelMultiplier * level;
 }
 
 float ArrowInfoManager::ReturnArrowAttackDamage(int arrowID, int level) const
 {
-    const ArrowInfo& info = arrowInfo[arrowID];
+    const ArrowInfo& info = arrowInfo.at(arrowID);
     return info.basicDamage * (ReturnSumOfArrowBasicDamageMultiplier(level, info.basicTier) + 1);
 }
 
 float ArrowInfoManager::ReturnArrowAttackRate(int arrowID, int level) const
 {
-    const ArrowInfo& info = arrowInfo[arrowID];
+    const ArrowInfo& info = arrowInfo.at(arrowID);
     return info.basicAttackRate * (ReturnSumOfArrowBasicAttackRateMultiplier(level, info.basicTier) + 1);
 }
 
 float ArrowInfoManager::ReturnArrowCriticalRate(int arrowID, int level) const
 {
-    const ArrowInfo& info = arrowInfo[arrowID];
+    const ArrowInfo& info = arrowInfo.at(arrowID);
     return info.basicCriticalRate + ReturnSumOfArrowBasicCriticalRateMultiplier(level, info.basicTier);
 }
 
 float ArrowInfoManager::ReturnFinalSkillAbilityAmount(int skillID, int level, bool forText) const
 {
-    const SkillInfo& skill = skillInfo[skillID];
+    const SkillInfo& skill = skillInfo.at(skillID);
     const float unit = skill.percentage && !forText ? 0.01f : 1.0f;
     return unit * (skill.basicAbilityAmount + skill.addAbilityAmount * level);
 }
@@ -167,7 +167,7 @@ float ArrowInfoManager::CalculateRunePower(int dataIndex)
 
 float ArrowInfoManager::ReturnFinalSuperLevelIncreaseAbilityAmount(int abilityNumber, int level) const
 {
-    return superLevelAbilityIncreaseAmount[abilityNumber] * level;
+    return superLevelAbilityIncreaseAmount.at(abilityNumber) * level;
 }
 
 void ArrowInfoManager::SetUnlockSuperLevelPerk(int dataIndex)

@@ -95,11 +95,9 @@ QW_DESCRIBE(ArrowInfoManager)
                   InitPerkLevelBySuperLevel, ReturnPerkLevelUpCountBySuperLevelBonus);
     QW_OPERATIONS(AddNewArrow, RemoveArrow, SortingCurrentArrowInfoData, ResetArrowEquippedPositionIndex,
                   ResetEquippedRuneIndex);
-
-    using OfOwnedArrow = float (Self::*)(int) const;
-    AddOperation<Self, static_cast<OfOwnedArrow>(&Self::ReturnArrowFinalAttackDamage)>(type,
-                                                                                       "ReturnArrowFinalAttackDamage");
-    AddOperation<Self, static_cast<OfOwnedArrow>(&Self::ReturnArrowFinalPower)>(type, "ReturnArrowFinalPower");
+    QW_OVERLOAD(ReturnArrowFinalAttackDamage, float(int) const);
+    QW_OVERLOAD(ReturnArrowFinalAttackDamage, float(int, float, float) const);
+    QW_OVERLOAD(ReturnArrowFinalPower, float(int) const);
 }
 
 void ArrowInfoManager::Validate() const

@@ -38,7 +38,7 @@ void PerkInfoManager::Validate() const
 
 float PerkInfoManager::ReturnFinalPerkAbilityAmount(int perkType, int perkID, int perkLevel, bool forText) const
 {
-    const PerkInfo& perk = Info(perkType, perkID);
+    const PerkInfo& perk = perkInfoSet.at(perkType).perkInfo.at(perkID);
     const float unit = perk.percentage && !forText ? 0.01f : 1.0f;
     return unit * (perk.basicAbilityAmount + perk.addAbilityAmount * perkLevel) *
            StageInfoManager::instance->perkAbilityBalanceRatio;

@@ -92,11 +92,11 @@ bool RunestoneInfoManager::AddNewRunestone(int runeType, int runePerkID, int tie
 
 void RunestoneInfoManager::CopyNewRuneToSpecificDataIndex(int dataIndex, int runeType, int runePerkID, int tier)
 {
-    CurrentRuneInfo& rune = DataManager::Instance().currentRuneInfo[dataIndex];
+    CurrentRuneInfo& rune = DataManager::Instance().currentRuneInfo.at(dataIndex);
     rune.haveRune = true;
     rune.currentRuneType = runeType;
     rune.currentPerk.perkID.fill(kNone);
-    rune.currentPerk.perkID[runeType] = runePerkID;
+    rune.currentPerk.perkID.at(runeType) = runePerkID;
     if (IsIndex(tier, kTierCount))
         rune.currentPerk.perkLevel[runeType] = std::max(tier - 1, 0);
     rune.currentTier = tier;
@@ -111,7 +111,7 @@ void RunestoneInfoManager::CopyNewRuneToSpecificDataIndex(int dataIndex, int run
 
 CurrentRuneInfo RunestoneInfoManager::ReturnDeepCopyCurrentRuneInfoData(int dataIndex)
 {
-    return DataManager::Instance().currentRuneInfo[dataIndex];
+    return DataManager::Instance().currentRuneInfo.at(dataIndex);
 }
 
 void RunestoneInfoManager::RemoveRune(int dataIndex)

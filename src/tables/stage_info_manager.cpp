@@ -75,8 +75,7 @@ void StageInfoManager::Validate() const
     Expect(getNewArcherStageLevel.front() > 0 &&
                std::ranges::adjacent_find(getNewArcherStageLevel, std::greater_equal()) == getNewArcherStageLevel.end(),
            "four rising stage numbers at which archers join");
-    Expect(normalStageSpawnInfo.empty() || normalStageSpawnInfo.size() >= kNormalStageCount,
-           fmt::format("{} normal stages", kNormalStageCount));
+    Expect(normalStageSpawnInfo.size() >= kNormalStageCount, fmt::format("{} normal stages", kNormalStageCount));
 
     const auto validate = [](const StageSpawnInfo& stage, int) { stage.Validate(); };
     ValidateRows("normalStageSpawnInfo", normalStageSpawnInfo, validate);

@@ -19,6 +19,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr int kDragFrames = 8;
 constexpr float kLongestLoad = 30.0f;
+// The game ignores a pause while it is starting up. No player gets past the title that fast, but a script does.
+constexpr double kStartUpSeconds = 2;
 
 Vec2 ToScreen(Vec2 worldPoint)
 {
@@ -44,6 +46,7 @@ void Session::CreateWorld()
 {
     world_.reset();
     world_ = std::make_unique<World>(options_.seed);
+    world_->clock.now = kStartUpSeconds;
     machine_.emplace(ProvideVirtualServices(*world_, options_.machine));
     SetUpGame(*world_);
 }

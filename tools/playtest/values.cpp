@@ -187,6 +187,10 @@ std::string CallOperation(std::string_view name, std::span<const std::string> ar
     if (typeName.empty())
         Fail(fmt::format("expected Class.Operation, not \"{}\"", name));
     Component& component = ComponentNamed(typeName);
+    // Overloads are told apart by the number of their arguments.
+    for (const OperationInfo& overload : component.Type().operations)
+        if (overload.name == operation && overload.parameters.size() == arguments.size())
+            return overload.Call(component, arguments);
     return component.Type().Operation(operation).Call(component, arguments);
 }
 

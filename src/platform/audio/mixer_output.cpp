@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ void ReportUnreadable(const AudioClip& clip)
 void Limit(void* limiter, Uint8* mix, int bytes)
 {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), static_cast<size_t>(bytes) / sizeof(float)});
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card ALSA prints a screenful of its own, where our one line says it all. It is looked up by name
+/// because SDL may have been built without it.
+void SilenceAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
 }
 
 } // namespace
@@ -92,6 +104,7 @@ bool MixerOutput::Open()
     if (std::exchange(triedToOpen_, true))
         return device_ != nullptr;
 
+    SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Floating-point samples reach the limiter unclipped, however many voices add up.
     if (!hasDriver || Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, kChannels, kBufferSamples, nullptr, 0) != 0) {

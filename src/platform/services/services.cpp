@@ -2,6 +2,7 @@
 
 #include "platform/services/game_services.h"
 #include "platform/services/local_channel_service.h"
+#include "platform/services/sleep_aware_time_source.h"
 #include "platform/store/preference_store.h"
 #include "platform/text/text_layout.h"
 
@@ -37,7 +38,7 @@ void ProvideLocalServices(World& world, const std::filesystem::path& saveFolder,
 void ProvideSystemServices(World& world, const std::filesystem::path& saveFolder)
 {
     ProvideLocalServices(world, saveFolder, LanguageOfEnvironment());
-    world.Provide<TimeSource>(std::make_unique<SystemTimeSource>());
+    world.Provide<TimeSource>(std::make_unique<SleepAwareTimeSource>(std::make_unique<SystemTimeSource>()));
     world.Provide<Device>(std::make_unique<SystemDevice>());
 }
 

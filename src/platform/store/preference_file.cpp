@@ -76,7 +76,7 @@ PreferenceFile::~PreferenceFile() = default;
 
 PreferenceMap PreferenceFile::Read()
 {
-    if (!fs::exists(path_))
+    if (!Exists())
         return {};
     try {
         return ReadEvenIfWriteProtected();

@@ -19,6 +19,8 @@ public:
     explicit PreferenceFile(const std::filesystem::path& folder);
     ~PreferenceFile();
 
+    /// False until the first write.
+    bool Exists() const { return std::filesystem::exists(path_); }
     /// Everything stored. A file that is no sound database is moved aside, reported, and reads as empty.
     PreferenceMap Read();
     /// Stores all of the changes or none of them.

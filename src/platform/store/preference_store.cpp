@@ -86,7 +86,8 @@ void PreferenceStore::KeepDamagedCopy()
 bool PreferenceStore::WriteToDisk(const PreferenceMap& changes)
 {
     try {
-        if (copyOwed_)
+        // With no file there is nothing to keep, and waiting for its copy would hold up every save.
+        if (copyOwed_ && file_->Exists())
             Log::Report(fmt::format("a copy of the damaged save is kept as {}", file_->CopyAside().string()));
         copyOwed_ = false;
         if (!changes.empty())

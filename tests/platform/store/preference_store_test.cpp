@@ -168,5 +168,14 @@ TEST_F(PreferenceStoreTest, WritesNothingOverADamagedSaveUntilItsCopyExists)
     EXPECT_EQ(GoldAfterCrash(), 2);
 }
 
+TEST_F(PreferenceStoreTest, OwesNoCopyOfAFileThatWasNeverWritten)
+{
+    PreferenceStore store(folder.path);
+    store.SetInt("gold", 1);
+    store.KeepDamagedCopy();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(GoldAfterCrash(), 1);
+}
+
 } // namespace
 } // namespace qw
