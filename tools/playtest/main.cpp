@@ -31,7 +31,7 @@ try {
         options.machine.now = *start;
     }
     std::ifstream file(scriptName);
-    if (scriptName != "-" && !file)
+    if (scriptName != "-" && (!file || std::filesystem::is_directory(scriptName)))
         throw std::runtime_error("cannot read " + scriptName);
 
     qw::Session session(options);
