@@ -16,6 +16,11 @@ struct ClockJump {
     bool inBattle;
 };
 
+void PrintTo(const ClockJump& jump, std::ostream* out)
+{
+    *out << jump.name;
+}
+
 class ClockJumps : public GameTest, public testing::WithParamInterface<ClockJump> {};
 
 TEST_P(ClockJumps, LeaveASoundRecordAndAGameThatGoesOn)
@@ -47,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Stress, ClockJumps,
                                          ClockJump{"TickOverWrapInBattle", kWrap - 2, 0, true},
                                          ClockJump{"AwayOverWrapInLobby", kWrap - 500, kDay, false},
                                          ClockJump{"AwayOverWrapInBattle", kWrap - 500, kDay, true}),
-                         [](const auto& jump) { return jump.param.name; });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace qw

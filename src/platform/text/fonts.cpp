@@ -228,3 +228,17 @@ GlyphImage Fonts::Paint(GlyphId glyph, float pixels, float spread)
 }
 
 } // namespace qw
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its tables behind offsets that the leak checker cannot follow, and the graphics driver is unloaded
+// with some of its own memory still allocated.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:<unknown module>\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
