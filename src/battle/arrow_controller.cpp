@@ -1,5 +1,6 @@
 #include "battle/arrow_controller.h"
 
+#include "battle/field_weapons/squirrel_bomb.h"
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "battle/scene_names.h"
@@ -120,8 +121,12 @@ void ArrowController::RemoveAddedAllEffects()
 
 void ArrowController::OnTriggerEnter(Collider& other)
 {
-    if (!alreadyHit && other.HasTag(Tags::kEnemy))
+    if (alreadyHit)
+        return;
+    if (other.HasTag(Tags::kEnemy))
         HitEnemy(other);
+    else if (other.HasTag(Tags::kSquirrelBomb))
+        other.Require<SquirrelBomb>().Explosion(*this);
 }
 
 void ArrowController::HitEnemy(Collider& enemy)

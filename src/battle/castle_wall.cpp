@@ -1,6 +1,7 @@
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "core/data_manager.h"
+#include "core/lab_slots.h"
 #include "core/sound_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "facilities/closet_manager.h"
@@ -90,8 +91,11 @@ void GameManager::TakeDamage(float damage, float targetPosY)
     currentCastleHP -= (1 - finalCastleDP) * damage;
     if (currentCastleHP <= 0)
         RecoverOrFall();
-    if (!special_spawnedFistMonster && currentCastleHP <= kFistAt * finalMaxCastleHP)
+    if (!special_spawnedFistMonster && currentCastleHP <= kFistAt * finalMaxCastleHP) {
         special_spawnedFistMonster = true;
+        if (battleState && OwnsUpgrade(SpecialLab::FistMonster))
+            SpawnFistMonster();
+    }
     ResetHPGuage();
 
     const std::string_view effectTag = Random::Pick(kHitEffects);

@@ -55,13 +55,11 @@ QW_DESCRIBE(GameManager)
     QW_OPERATIONS(GetBuffPotion, ReducePotionTime, ResetPotionUI, GetBuffExpchip, ReduceExpchipTime, ResetExpchipUI);
 
     DescribeLabBonuses(type);
+    DescribeFieldWeapons(type);
     DescribeBattleEnd(type);
     DescribeResultPanel(type);
     DescribeArrowExperience(type);
     QW_OPERATIONS(CalculateBattleRelatedLabAbility, CalculateGeneralLabAbility, ActivateLabAbility);
-
-    QW_FIELDS(barricadeMaxCreateCount);
-    QW_STATE(currentBarricadeCreateCount);
 
     QW_FIELDS(playerSideGB, deathCastleGB);
 }

@@ -11,12 +11,15 @@ namespace qw {
 class ArrowController;
 class Canvas;
 class ClosetManager;
+class ElectricField;
 class EnemySpawner;
+class FurnaceField;
 class Image;
 class LabManager;
 class MainManager;
 class ObjectPooler;
 class PortalManager;
+class ProjectileShield;
 class SkillButtonController;
 class SkillManager;
 class Text;
@@ -219,10 +222,28 @@ class GameManager : public Component, public LabBonuses {
     /// Starts what the upgrades that the player owns bring to a battle.
     void ActivateLabAbility();
 
-    // The lab's field weapons
+    // The lab's field weapons: field_weapons.cpp
 
     int barricadeMaxCreateCount = 100;
     int currentBarricadeCreateCount = 0;
+    /// The one made last.
+    Handle<ProjectileShield> shield;
+    /// Seconds from one volley to the next.
+    float SquirrelBombThrowRate = 10;
+    Handle<ElectricField> electricField;
+    Handle<FurnaceField> furnaceField;
+    /// The furnace field's place at its shortest and at its longest reach.
+    Vec2 initPos{-7, 0}, finalPos{-4.5f, 0};
+
+    void CreateCastleBarricade();
+    void InitCreateCastleBarricade();
+    void CreateCastleShield();
+    void ActivateElectricField();
+    void ActivateFurnaceField();
+    void ActivateFurnaceFieldFirebolt();
+    void SpawnFistMonster();
+    /// Hides the two fields, which are not pooled.
+    void DeactiveFieldWeapons();
 
     // The end of a battle: battle_end.cpp
 
@@ -294,6 +315,20 @@ private:
 
     // stimpacks.cpp
     Routine ActivateStimpack(int playerArrowInfoIndex);
+
+    // field_weapons.cpp
+    static void DescribeFieldWeapons(TypeInfo& type);
+    float MainArcherDamage() const { return playerArrowInfo[kMainArcher].attackDamage; }
+    bool RollTwinSummon() const;
+    void BuildBarricades(int count);
+    Routine AutoCreateCastleBarricade();
+    Routine RepeatCreateCastleShield();
+    Routine RepeatThrowSquirrelBomb();
+    Routine RegenerateCastleHP();
+    Routine SpawnSkeleton();
+    Routine SkeletonRound(float lifeTime, float seconds);
+    Routine RaiseSkeleton(float lifeTime);
+    Routine SpawnRandomBlackhole();
 
     // battle_end.cpp
     static void DescribeBattleEnd(TypeInfo& type);

@@ -128,6 +128,24 @@ void GameManager::ActivateLabAbility()
 {
     if (OwnsUpgrade(FacilityLab::BarricadeExplosion))
         facility_barricadeExplosionBurnAdd = true;
+    if (OwnsUpgrade(TowerLab::Barricades))
+        InitCreateCastleBarricade();
+    if (OwnsUpgrade(TowerLab::Shield))
+        StartRoutine(RepeatCreateCastleShield());
+    if (OwnsUpgrade(FacilityLab::AutoBarricades))
+        StartRoutine(AutoCreateCastleBarricade());
+    if (OwnsUpgrade(FacilityLab::SquirrelBombs))
+        StartRoutine(RepeatThrowSquirrelBomb());
+    if (OwnsUpgrade(FacilityLab::ElectricField))
+        ActivateElectricField();
+    if (OwnsUpgrade(FacilityLab::FurnaceField))
+        ActivateFurnaceField();
+    if (OwnsUpgrade(FacilityLab::CastleRegeneration))
+        StartRoutine(RegenerateCastleHP());
+    if (OwnsUpgrade(FacilityLab::Firebolts))
+        ActivateFurnaceFieldFirebolt();
+    if (OwnsUpgrade(ChemicalLab::Skeletons))
+        StartRoutine(SpawnSkeleton());
     if (OwnsUpgrade(SpecialLab::AutoAim))
         special_mainArcherAutoAim = true;
     if (OwnsUpgrade(SpecialLab::DoubleSpeed))

@@ -105,6 +105,7 @@ Routine MainManager::TranslateMainState()
     }
     ShowMainUI(true);
     ++DataManager::Instance().playCount;
+    gameManager->DeactiveFieldWeapons();
     SaveManager::Instance().SaveData();
 }
 

@@ -164,6 +164,7 @@ Routine MeleeSummon::Attacking()
     co_await Seconds{initAttackSpeed};
     if (HasTarget()) {
         do {
+            ChangeSpriteDir(targetEnemy->Position() - Position());
             bodyAnimator->SetTrigger("attack");
             SoundManager::Instance().AttackSound(attackSound);
             co_await Seconds{currnetAttackSpeed};

@@ -36,7 +36,6 @@ QW_DESCRIBE(Tentacle)
 void Tentacle::Validate() const
 {
     Base::Validate();
-    ExpectPool(Poolers::kEffects, kKnockbackEffect);
     for (const auto& tentacle : tentacles)
         Expect(tentacle->Get<LineRenderer>() != nullptr, "a LineRenderer on every tentacle");
 }
