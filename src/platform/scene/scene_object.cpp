@@ -148,6 +148,14 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component)
     return added;
 }
 
+Component* SceneObject::FirstOfType(const TypeInfo& type) const
+{
+    for (const auto& component : components_)
+        if (component->Type().IsA(type))
+            return component.get();
+    return nullptr;
+}
+
 void SceneObject::ThrowMissingComponent(std::string_view typeName) const
 {
     throw ContentError(fmt::format("\"{}\" has no {}", Path(), typeName));

@@ -13,6 +13,7 @@
 namespace qw {
 
 class Component;
+struct TypeInfo;
 
 /// The part of its parent's rectangle that an interface object is tied to, from (0, 0) at the lower left to (1, 1).
 /// Where the two corners differ the object stretches with its parent.
@@ -111,10 +112,15 @@ public:
     template <class T>
     T* Get() const
     {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
-        return nullptr;
+        // Comparing descriptions is many times quicker than a dynamic cast that fails.
+        if constexpr (requires { requires std::is_same_v<typename T::Self, T>; }) {
+            return static_cast<T*>(FirstOfType(T::StaticType()));
+        } else {
+            for (const auto& component : components_)
+                if (auto* match = dynamic_cast<T*>(component.get()))
+                    return match;
+            return nullptr;
+        }
     }
 
     /// As `Get`, but a missing one is a ContentError.
@@ -208,6 +214,7 @@ private:
             child->Collect(matches);
     }
 
+    Component* FirstOfType(const TypeInfo& type) const;
     [[noreturn]] void ThrowMissingComponent(std::string_view typeName) const;
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;

@@ -62,8 +62,8 @@ std::vector<size_t> PlaceInScene(const SceneObject& object)
 void CollectTappable(SceneObject& object, std::vector<SceneObject*>& found)
 {
     const bool answers = std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* touchable = dynamic_cast<const Touchable*>(component.get());
-        return touchable && touchable->IsLive() && touchable->IsTappable();
+        return component->IsLive() && component->Type().IsA(Touchable::StaticType()) &&
+               static_cast<const Touchable&>(*component).IsTappable();
     });
     if (answers && FindTouchPoint(object))
         found.push_back(&object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/type_info.h"
 #include "platform/scene/component.h"
 
 namespace qw {
@@ -34,8 +35,8 @@ template <class T>
 T* GetEnabled(const SceneObject& object)
 {
     for (const auto& component : object.Components())
-        if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr)
-            return match;
+        if (component->IsEnabled() && component->Type().IsA(T::StaticType()))
+            return static_cast<T*>(component.get());
     return nullptr;
 }
 
