@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "skills/skill_button_controller.h"
+#include "skills/skill_manager.h"
 
 namespace qw {
 
@@ -76,6 +77,7 @@ void GameManager::OnCreate()
 {
     enemySpawner = &FindComponent<EnemySpawner>();
     mainManager = &FindComponent<MainManager>();
+    skillManager = &FindComponent<SkillManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     arrowObjectPooler = &FindComponent<ObjectPooler>(Poolers::kArrows);
@@ -150,6 +152,7 @@ void GameManager::UnsetBattleState()
     shootable = false;
     manaIncrease = false;
     StopAllRoutines();
+    skillManager->StopSkillManagerAllCoroutines();
 
     playerAimIndicator->SetActive(false);
     glare->SetActive(false);

@@ -10,6 +10,7 @@
 #include "facilities/closet_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/text.h"
+#include "skills/skill_manager.h"
 #include "tables/arrow_info_manager.h"
 
 #include <algorithm>
@@ -238,7 +239,8 @@ void GameManager::ResetPlayerArcherAnimator()
 
 void GameManager::MoveArrowShootIndicator(Vec2 pos)
 {
-    playerAimIndicator->SetPosition(pos);
+    if (!skillManager->skillTriggered)
+        playerAimIndicator->SetPosition(pos);
 }
 
 void GameManager::SetRightTopButtons()

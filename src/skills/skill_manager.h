@@ -47,6 +47,7 @@ class SkillManager : public Component {
     void ActivateSkill(int skillID, int skillButtonIndex);
     void StopSkillManagerAllCoroutines();
 
+    void Validate() const override;
     void OnCreate() override;
 
     // Aiming: aiming.cpp
@@ -56,6 +57,8 @@ class SkillManager : public Component {
     Vec2 currentTargetPos{0.0f};
     /// By skill. Those of the missiles, the drills and the nuke also give their scatter.
     std::array<Handle<SpriteRenderer>, Skill::Count> indicators;
+    /// Shows where letting go costs nothing.
+    Handle<SceneObject> cancelBox;
     /// Where the indicators that follow the finger must stay.
     float minX = -6.75f, maxX = 9.6f, minY = -4.41f, maxY = 5.4f;
 
@@ -64,6 +67,8 @@ class SkillManager : public Component {
     void DeactivateSkillIndicator(int skillID);
     /// Half the width and height of a skill's indicator.
     Vec2 IndicatorExtents(int skillID) const;
+    /// A random offset of at most that much along each axis. x is drawn first.
+    static Vec2 Scatter(Vec2 extents);
 
     // Skills that send things flying: shot_skills.cpp
 
@@ -107,7 +112,12 @@ class SkillManager : public Component {
     static float ReturnTentacleHP(float castleHP, float damage) { return 0.02f * damage + 0.28f * castleHP; }
 
 private:
+    // aiming.cpp
+    void PlaceIndicator(int skillID, Vec2 finger);
+
     // shot_skills.cpp
+    template <class SkillArrow>
+    void ShootSkillArrow(std::string_view tag, const SceneObject& shootPos, int position, Vec2 target, float damage);
     void LaunchRocket(float skillAmount, float damage);
     void FireLaser(float skillAmount, float damage);
     void DropNuke(float skillAmount, float damage);
@@ -120,6 +130,7 @@ private:
     void CallBroodlings(float skillAmount, float damage, float damageBonus, float hpBonus);
     void DropIcewall(float skillAmount, float damage, float hpBonus);
     void PlantTentacle(float skillAmount, float damage, float damageBonus, float hpBonus);
+    void SpawnSummon(std::string_view tag, Vec2 position, float basicDamage, float basicHP);
     Routine RaiseSkeleton(Vec2 position, float basicDamage, float basicHP);
     bool RollTwin() const;
 };

@@ -1,0 +1,65 @@
+#include "skills/objects/blackhole.h"
+
+#include "core/sound_manager.h"
+#include "enemies/enemy_controller.h"
+#include "platform/content/describe.h"
+#include "platform/render/particle_system.h"
+
+namespace qw {
+namespace {
+
+constexpr float kHurry = 4;
+constexpr float kEndX = 11;
+
+} // namespace
+
+QW_DESCRIBE(Blackhole)
+{
+    QW_FIELDS(blackholeAttackIntervalTime, moveSpeed, castleFrontXPos, wormholeSpriteRenderer, particles);
+    QW_STATE(damage);
+}
+
+void Blackhole::Validate() const
+{
+    Expect(blackholeAttackIntervalTime > 0 && moveSpeed > 0, "a tick interval and a speed above 0");
+}
+
+void Blackhole::Tint(float strength)
+{
+    const Color color{strength, strength, strength, strength};
+    wormholeSpriteRenderer->color = color;
+    for (ParticleSystem* system : particles)
+        system->startColor = color;
+}
+
+void Blackhole::FixedUpdate()
+{
+    const float x = Position().x;
+    const bool overCastle = x < castleFrontXPos;
+    Tint(overCastle ? Clamp01(castleFrontXPos / x) : 1);
+    Object().Translate({moveSpeed * Time::kPhysicsStep * (overCastle ? kHurry : 1), 0});
+
+    if (TickIsDue(nextAttackDelay, blackholeAttackIntervalTime)) {
+        enemies.ForEach([this](EnemyController& enemy) {
+            enemy.SetSortingLayer();
+            enemy.TakeDamage(damage, false);
+            SoundManager::Instance().AttackSound(AttackSoundVar::Tick);
+        });
+    }
+    if (x > kEndX)
+        Object().Destroy();
+}
+
+void Blackhole::OnTriggerEnter(Collider& other)
+{
+    if (EnemyController* enemy = EnemyOf(other))
+        enemies.Catch(*enemy);
+}
+
+void Blackhole::OnTriggerExit(Collider& other)
+{
+    if (EnemyController* enemy = EnemyOf(other))
+        enemies.Release(*enemy);
+}
+
+} // namespace qw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "skills/enemy_zone.h"
+
+namespace qw {
+
+/// The enemies in the grip of a hole. Their bodies are dynamic for as long as they are in it, so that the hole's point
+/// effector moves them. Bosses are too heavy for it.
+class PullZone : private EnemyZone {
+public:
+    using EnemyZone::ForEach;
+
+    void Catch(EnemyController& enemy);
+    void Release(EnemyController& enemy);
+    void ReleaseAll();
+};
+
+} // namespace qw

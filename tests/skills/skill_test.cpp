@@ -1,0 +1,215 @@
+#include "battle/damagable_player_object.h"
+#include "core/data_manager.h"
+#include "core/save_manager.h"
+#include "core/time_manager.h"
+#include "platform/input/input.h"
+#include "platform/physics/body.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+#include "skills/objects/radiation_floor.h"
+#include "skills/skill_button_controller.h"
+#include "skills/skill_manager.h"
+#include "support/enemy_test.h"
+#include "tables/arrow_info_manager.h"
+
+namespace qw {
+namespace {
+
+constexpr float kEnemyHp = 10'000;
+constexpr Vec2 kTarget{1, 0};
+
+class SkillTest : public EnemyTest {
+protected:
+    SkillTest() { battle.currentManaCount = 2; }
+
+    void Cast(int skillID, Vec2 target = kTarget)
+    {
+        button.buttonSkillID = skillID;
+        session.Drag(button.Object(), target);
+    }
+
+    /// Drags from the button onto the field, and keeps the finger down.
+    void BeginAiming()
+    {
+        Input::Current().Press(0, (button.Position() + Vec2{9.6f, 5.4f}) * kPixelsPerUnit);
+        session.RunFrame();
+        Input::Current().Move(0, {900, 500});
+        session.RunFrame();
+    }
+
+    /// An enemy that stands still and outlasts any skill.
+    EnemyController& Dummy(Vec2 position)
+    {
+        EnemyController& enemy = Place("turnip", position);
+        enemy.StopAllRoutines();
+        enemy.finalMaxHp = enemy.currentHp = kEnemyHp;
+        return enemy;
+    }
+
+    float SkillDamage(int skillID) const
+    {
+        return ArrowInfoManager::instance->skillInfo[skillID].damageRatio *
+               battle.playerArrowInfo[kMainArcher].attackDamage;
+    }
+
+    static float SkillAmount(int skillID)
+    {
+        const SkillInfo& skill = ArrowInfoManager::instance->skillInfo[skillID];
+        return skill.basicAbilityAmount * (skill.percentage ? 0.01f : 1);
+    }
+
+    SkillManager& skills = FindComponent<SkillManager>();
+    SkillButtonController& button = *battle.skillButtonControllers[kMainArcher];
+};
+
+struct SkillCase {
+    const char* name;
+    int id;
+    /// One hit as a share of the skill's damage, or a unit's hit points as shares of that and of the wall's.
+    float damageShare;
+    /// The amount is a bonus on top of that.
+    bool amountAdds = false;
+    const char* unitPool = nullptr;
+    float wallShare = 0;
+};
+
+const SkillCase kSkills[] = {
+    {"ArrowRain", Skill::ArrowRain, 1},
+    {"SporeMines", Skill::SporeMines, 1},
+    {"Broodlings", Skill::Broodlings, 0.01f, false, "s2", 0.05f},
+    {"Piranhas", Skill::Piranhas, 1},
+    {"Blades", Skill::Blades, 1},
+    {"Missiles", Skill::Missiles, 1},
+    {"Spikes", Skill::Spikes, 0.25f, true},
+    {"Drills", Skill::Drills, 0.5f},
+    {"Rocket", Skill::Rocket, 1, true},
+    {"Laser", Skill::Laser, 0.2f},
+    {"IceWall", Skill::IceWall, 0.03f, true, "s10", 0.35f},
+    {"Fireballs", Skill::Fireballs, 1},
+    {"Nuke", Skill::Nuke, 1, true},
+    {"BlackHole", Skill::BlackHole, 0.25f},
+    {"Tentacle", Skill::Tentacle, 0.02f, false, "s14", 0.28f},
+    {"Skeletons", Skill::Skeletons, 0.02f, false, "s15", 0.1f},
+};
+
+class EverySkill : public SkillTest, public testing::WithParamInterface<SkillCase> {};
+
+TEST_P(EverySkill, IsPaidForTakesEffectAndIsGoneAfterGivingUp)
+{
+    const SkillCase& skill = GetParam();
+    std::vector<EnemyController*> crowd;
+    for (float y = -4; y < 3; ++y)
+        for (float x : {0.0f, 1.2f, 2.4f})
+            crowd.push_back(&Dummy({x, y}));
+
+    Cast(skill.id);
+    EXPECT_EQ(battle.currentManaCount, 1);
+    EXPECT_GT(button.currentSkillCooltime, 0);
+
+    const float bonus = skill.amountAdds ? 1 + SkillAmount(skill.id) : 1;
+    const float expected = bonus * (skill.damageShare * SkillDamage(skill.id) + skill.wallShare * kWallHp);
+    if (skill.unitPool) {
+        session.Wait(0.3f);
+        ASSERT_EQ(Effects(skill.unitPool), 1);
+        EXPECT_NEAR(SceneObject::FindTagged("Summon")->Require<DamagablePlayerObject>().finalMaxHp, expected, 0.01f);
+    } else {
+        const auto hurt = [&] {
+            return std::ranges::find_if(crowd, [](const auto* enemy) { return enemy->currentHp < kEnemyHp; });
+        };
+        ASSERT_TRUE(session.WaitUntil([&] { return hurt() != crowd.end(); }, 6));
+        EXPECT_NEAR(kEnemyHp - (*hurt())->currentHp, expected, 0.01f);
+    }
+
+    DataManager::Instance().currentStage = 1;
+    Play("back\ntap OptionPopup/LeaveButton\nuntil shown:ResultBackButton == true 10\nwait 3\n"
+         "tap ResultBackButton\nwait 8");
+    EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());
+    for (const SceneObject* copy : GameManager::pooledObjectsParent->Children())
+        EXPECT_FALSE(copy->IsActive()) << copy->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, EverySkill, testing::ValuesIn(kSkills),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SkillTest, ACastNeedsManaARestedButtonTheLessonAndAPlaceOutsideTheCancelBox)
+{
+    Cast(Skill::Blades, {3, -4.6f});
+    battle.currentManaCount = 0.9f;
+    Cast(Skill::Blades);
+    battle.currentManaCount = 2;
+    SaveManager::Instance().tutorialActivate = true;
+    DataManager::Instance().tutorialComplete[Lesson::Skills] = false;
+    Cast(Skill::Blades);
+    DataManager::Instance().tutorialComplete[Lesson::Skills] = true;
+    EXPECT_EQ(Effects("s4"), 0);
+    EXPECT_EQ(button.currentSkillCooltime, 0);
+
+    button.maxSkillCooltime = 2;
+    Cast(Skill::Blades);
+    Cast(Skill::Blades);
+    EXPECT_EQ(battle.currentManaCount, 1);
+    session.Wait(2.5f);
+    Cast(Skill::Blades);
+    EXPECT_EQ(battle.currentManaCount, 0);
+}
+
+TEST_F(SkillTest, APauseOrTheBattlesEndCancelsAnAimAtNoCost)
+{
+    const std::function<void()> interruptions[] = {
+        [&] { session.Away(1); },
+        [&] {
+            TimeManager::Instance().TimeScaleStopController();
+            session.RunFrame();
+            TimeManager::Instance().TimeScaleRestoreController();
+        },
+        [&] { battle.UnsetBattleState(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        BeginAiming();
+        ASSERT_TRUE(skills.skillTriggered);
+        interrupt();
+        EXPECT_FALSE(skills.skillTriggered || button.buttonClicked);
+        EXPECT_FALSE(skills.indicators[button.buttonSkillID]->IsActive());
+        EXPECT_TRUE(battle.skillButtonControllers[0]->skillButtonImages->takesTouches);
+        Input::Current().Release(0, {900, 500});
+        session.RunFrame();
+        EXPECT_EQ(battle.currentManaCount, 2);
+    }
+}
+
+TEST_F(SkillTest, AnEnemyThatDiesInAHoleComesBackFreeOfIt)
+{
+    EnemyController& victim = Dummy({-4, 0});
+    Cast(Skill::BlackHole);
+    ASSERT_TRUE(session.WaitUntil([&] { return victim.currentHp < kEnemyHp; }, 3));
+    session.Wait(1.5f);
+    EXPECT_GT(victim.Position().x, -3);
+
+    victim.TakeDamage(2 * kEnemyHp, false);
+    ASSERT_EQ(&Dummy({8, -4}), &victim);
+    session.Wait(1);
+    EXPECT_EQ(victim.currentHp, kEnemyHp);
+    EXPECT_EQ(victim.Position(), Vec2(8, -4));
+}
+
+TEST_F(SkillTest, AFireballThatMeetsTwoEnemiesAtOnceExplodesOnce)
+{
+    Dummy({0, -0.5f});
+    const EnemyController& second = Dummy({0, -0.6f});
+    Cast(Skill::Fireballs);
+    ASSERT_TRUE(session.WaitUntil([&] { return second.currentHp < kEnemyHp; }, 3));
+    EXPECT_NEAR(kEnemyHp - second.currentHp, SkillDamage(Skill::Fireballs), 0.01f);
+}
+
+TEST_F(SkillTest, NukeFloorsDoNotInheritAPerksLifeTime)
+{
+    battle.effectObjectPooler->Spawn<RadiationFloor>("rf", kTarget)->lifeTime = 0.1f;
+    session.Wait(1);
+    Cast(Skill::Nuke);
+    session.Wait(3);
+    EXPECT_EQ(Effects("rf"), 10);
+    EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());
+}
+
+} // namespace
+} // namespace qw
