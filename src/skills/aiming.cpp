@@ -1,10 +1,9 @@
-#include "skills/skill_manager.h"
-
 #include "core/sound_manager.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/random.h"
 #include "platform/ui/pointer_router.h"
+#include "skills/skill_manager.h"
 
 namespace qw {
 namespace {

@@ -1,5 +1,3 @@
-#include "skills/skill_manager.h"
-
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "core/sound_manager.h"
@@ -8,6 +6,7 @@
 #include "skills/objects/drill_drone.h"
 #include "skills/objects/penetrate.h"
 #include "skills/objects/spore_mine.h"
+#include "skills/skill_manager.h"
 
 namespace qw {
 namespace {

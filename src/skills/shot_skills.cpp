@@ -1,5 +1,3 @@
-#include "skills/skill_manager.h"
-
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "core/data_manager.h"
@@ -16,6 +14,7 @@
 #include "skills/objects/nuclear.h"
 #include "skills/objects/parabola_arrow.h"
 #include "skills/objects/piranha.h"
+#include "skills/skill_manager.h"
 #include "tables/arrow_info_manager.h"
 
 namespace qw {

@@ -11,8 +11,8 @@ class SkillManager;
 class Text;
 
 /// The button of the skill that one archer's arrow brings. The battle controller sets it up at the start of every
-/// battle. Dragging from it aims the skill, and letting go pays one mana and casts it, unless the finger is back over the
-/// buttons.
+/// battle. Dragging from it aims the skill, and letting go pays one mana and casts it, unless the finger is back over
+/// the buttons.
 class SkillButtonController : public Component {
     QW_COMPONENT(SkillButtonController, Component)
 

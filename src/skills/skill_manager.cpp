@@ -50,7 +50,8 @@ void SkillManager::ActivateSkill(int skillID, int skillButtonIndex)
     if (!GameManager::battleState || skillID < 0 || skillID >= Skill::Count)
         return;
     const DataManager& data = DataManager::Instance();
-    const int level = data.currentArrowInfo.at(data.currentArrowEquippedPosition.at(skillButtonIndex)).currentSkillLevel;
+    const int level =
+        data.currentArrowInfo.at(data.currentArrowEquippedPosition.at(skillButtonIndex)).currentSkillLevel;
     const SkillInfo& skill = ArrowInfoManager::instance->skillInfo[skillID];
     const PlayerArrowInfo& archer = gameManager->playerArrowInfo[skillButtonIndex];
 

@@ -1,5 +1,3 @@
-#include "skills/skill_manager.h"
-
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "core/sound_manager.h"
@@ -7,6 +5,7 @@
 #include "platform/base/numbers.h"
 #include "platform/scene/random.h"
 #include "skills/objects/icewall.h"
+#include "skills/skill_manager.h"
 #include "skills/summons/summon.h"
 #include "skills/summons/tentacle.h"
 

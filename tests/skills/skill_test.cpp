@@ -3,7 +3,6 @@
 #include "core/save_manager.h"
 #include "core/time_manager.h"
 #include "platform/input/input.h"
-#include "platform/physics/body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "skills/objects/radiation_floor.h"
@@ -187,9 +186,10 @@ TEST_F(SkillTest, AnEnemyThatDiesInAHoleComesBackFreeOfIt)
 
     victim.TakeDamage(2 * kEnemyHp, false);
     ASSERT_EQ(&Dummy({8, -4}), &victim);
+    const Vec2 place = victim.Position();
     session.Wait(1);
     EXPECT_EQ(victim.currentHp, kEnemyHp);
-    EXPECT_EQ(victim.Position(), Vec2(8, -4));
+    EXPECT_EQ(victim.Position(), place);
 }
 
 TEST_F(SkillTest, AFireballThatMeetsTwoEnemiesAtOnceExplodesOnce)

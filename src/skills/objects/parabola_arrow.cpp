@@ -31,7 +31,9 @@ Routine ParabolaArrow::MoveArrow()
     Object().SetRotation(kLaunchAngle);
     co_await NextFrame{};
     const Vec2 landing = moveTargetPos + SkillManager::Scatter(Vec2{SkillManager::squareIndicatorLength});
-    Tween::Jump(Object(), landing, kArcHeight, kFlightTime).With(Ease::Linear).OnComplete([this] { ArriveTargetPos(); });
+    Tween::Jump(Object(), landing, kArcHeight, kFlightTime).With(Ease::Linear).OnComplete([this] {
+        ArriveTargetPos();
+    });
     Tween::Rotate(Object(), Random::Range(kSteepestLanding, kFlattestLanding), kFlightTime);
     co_await Seconds{kHarmlessTime};
     col->SetEnabled(true);
