@@ -11,6 +11,7 @@
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/services/time_source.h"
+#include "market/market_manager.h"
 
 #include <fmt/format.h>
 
@@ -160,17 +161,20 @@ void TimeManager::BeginDay()
 {
     Log::Diagnostic("passedDay");
     FindComponent<ThroneManager>().ResetThroneReward();
+    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Day);
     DataManager::Instance().spinhouseAdsCount = 0;
 }
 
 void TimeManager::BeginWeek()
 {
     Log::Diagnostic("passedWeek");
+    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Week);
 }
 
 void TimeManager::BeginMonth()
 {
     Log::Diagnostic("passedMonth");
+    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Month);
 }
 
 void TimeManager::BeginWheelDay()

@@ -7,6 +7,7 @@
 #include "platform/scene/random.h"
 #include "platform/ui/text_input.h"
 #include "tables/arrow_info_manager.h"
+#include "market/ads_manager.h"
 
 namespace qw {
 
@@ -40,7 +41,7 @@ void MainManager::DescribeDebug(TypeInfo& type)
              test_resetSlimeAndFuserActivate);
     QW_OPERATIONS(Proto_InputArrowID, Proto_InputArrowLevel, Proto_InputArrowSuperLevel, Proto_ClickAddNewArrowButton,
                   Proto_ClickAdd10RandomNewArrowButton, Proto_EquipArrowToCenter_Button, Proto_ClickRemoveArrowButton,
-                  Proto_ClickSortingArrowButton, TestAddGold, TestAddCrystal, TestAddRuby);
+                  Proto_ClickSortingArrowButton, TestAddGold, TestAddCrystal, TestAddRuby, TestVideo, TestBanner);
 }
 
 void MainManager::Proto_InputArrowID()
@@ -119,6 +120,16 @@ void MainManager::TestAddCrystal()
 void MainManager::TestAddRuby()
 {
     GetItem(Item::Ruby, kTestGems);
+}
+
+void MainManager::TestVideo()
+{
+    AdsManager::Instance().ShowRewardAds(AdsManager::NoReward);
+}
+
+void MainManager::TestBanner()
+{
+    AdsManager::Instance().ShowFullBanner();
 }
 
 void MainManager::CountCloudOpening()

@@ -10,6 +10,8 @@
 #include "facilities/throne_manager.h"
 #include "platform/content/describe.h"
 #include "platform/input/input.h"
+#include "market/market_manager.h"
+#include "market/iap_manager.h"
 
 namespace qw {
 
@@ -40,6 +42,8 @@ void MainManager::OnCreate()
     spinhouseManager = &FindComponent<SpinhouseManager>();
     blackSmithManager = &FindComponent<BlackSmithManager>();
     teamEquipManager = &FindComponent<TeamEquipManager>();
+    marketManager = &FindComponent<MarketManager>();
+    iapManager = &FindComponent<IAPManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     throneManager = &FindComponent<ThroneManager>();

@@ -152,6 +152,7 @@ class MainManager : public Component {
     Routine TranslateMainState();
     /// Whether a return from battle asks for a full-screen banner.
     static bool IsFullBannerDue(int currentStage, int playCount);
+    void CheckShowFullBanner();
     void GiveupStage();
 
     // Grants and payments: grants.cpp. None of them checks a balance or a cap; that is for the caller.
@@ -346,6 +347,8 @@ class MainManager : public Component {
     void TestAddGold();
     void TestAddCrystal();
     void TestAddRuby();
+    void TestVideo();
+    void TestBanner();
 
 private:
     // Each source file describes its own fields and operations.

@@ -10,6 +10,7 @@
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
+#include "market/market_manager.h"
 
 namespace qw {
 
@@ -167,6 +168,7 @@ void MainManager::OpenMarketPopup()
 {
     buildingCanvas->SetActive(false);
     marketPopup->SetActive(true);
+    marketManager->InitMarketPanel();
 }
 
 // The market always opens on its ruby shop.

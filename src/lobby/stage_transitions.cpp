@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "tables/stage_info_manager.h"
+#include "market/ads_manager.h"
 
 namespace qw {
 
@@ -30,7 +31,7 @@ void MainManager::DescribeStageTransitions(TypeInfo& type)
 {
     QW_FIELDS(mainCamera, mainStateCameraPos, battleStateCameraPos, mainUI, battleUI, fadeInPanel);
     QW_OPERATIONS(ClickBasicStageStartButton, StartStage, SetBackground, TranslateBattleState, FadeBattleStateEndFunc,
-                  FadeOutPanel, BackToMain, TranslateMainState, IsFullBannerDue, GiveupStage);
+                  FadeOutPanel, BackToMain, TranslateMainState, IsFullBannerDue, CheckShowFullBanner, GiveupStage);
 }
 
 void MainManager::ClickBasicStageStartButton()
@@ -105,6 +106,7 @@ Routine MainManager::TranslateMainState()
     }
     ShowMainUI(true);
     ++DataManager::Instance().playCount;
+    CheckShowFullBanner();
     gameManager->DeactiveFieldWeapons();
     SaveManager::Instance().SaveData();
 }
@@ -113,6 +115,13 @@ bool MainManager::IsFullBannerDue(int currentStage, int playCount)
 {
     const int battlesPerBanner = currentStage < StageInfoManager::kNormalStageCount ? 3 : 2;
     return currentStage >= kFirstBannerStage && playCount % battlesPerBanner == 0;
+}
+
+void MainManager::CheckShowFullBanner()
+{
+    const DataManager& data = DataManager::Instance();
+    if (IsFullBannerDue(data.currentStage, data.playCount))
+        AdsManager::Instance().ShowFullBanner();
 }
 
 void MainManager::GiveupStage()

@@ -7,6 +7,7 @@
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "tables/translation.h"
+#include "market/market_manager.h"
 
 namespace qw {
 namespace {
@@ -31,6 +32,8 @@ void AdsManager::ShowRewardAds(int reward)
 void AdsManager::SendReward()
 {
     switch (rewardNum) {
+    case FirstMarketSlot:
+    case SecondMarketSlot: FindComponent<MarketManager>().SuccessWatchAdvert(); break;
     case WheelSpin:
         ++DataManager::Instance().spinhouseAdsCount;
         FindComponent<SpinhouseManager>().ActivateWheel();

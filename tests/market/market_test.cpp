@@ -1,0 +1,104 @@
+#include "core/data_manager.h"
+#include "core/time_manager.h"
+#include "market/market_manager.h"
+#include "platform/base/content_error.h"
+#include "support/game_test.h"
+
+namespace qw {
+namespace {
+
+using testing::ElementsAre;
+
+class MarketTest : public GameTest {
+protected:
+    void OpenBlackMarketOn(int day)
+    {
+        data.sumOfPlayTime = day * TimeManager::kDay + 10;
+        Play("tap MarketButton\ntap MarketTab4");
+    }
+
+    std::vector<std::string> Prices() const
+    {
+        std::vector<std::string> prices;
+        for (const GeneralSlotInfo& goods : market.blackmarketSlotInfo)
+            prices.push_back(goods.priceString);
+        return prices;
+    }
+
+    DataManager& data = DataManager::Instance();
+    MarketManager& market = FindComponent<MarketManager>();
+};
+
+TEST_F(MarketTest, TheBlackMarketFollowsTheDay)
+{
+    const std::vector<GeneralSlotInfo>& goods = market.blackmarketSlotInfo;
+    OpenBlackMarketOn(0);
+    EXPECT_THAT(Prices(), ElementsAre("10", "25", "10", "60", "100", "100"));
+    EXPECT_EQ(goods[1].rewardArrowID, 29);
+    EXPECT_EQ(goods[2].rewardType, StageRewardType::Rune);
+    EXPECT_EQ(goods[2].rune.runePerkID, 8);
+
+    data.sumOfPlayTime = 5 * TimeManager::kDay;
+    market.SetBlackmarketSlotInfo();
+    EXPECT_THAT(Prices(), ElementsAre("60", "150", "400", "500", "250", "220"));
+    EXPECT_EQ(goods[1].rewardArrowID, 50);
+    EXPECT_EQ(goods[3].rewardArrowID, 77);
+    EXPECT_THAT(goods[2].packItemInfo.itemIndex, ElementsAre(Item::UltimateBook));
+    EXPECT_THAT(goods[4].packItemInfo.itemAmount, ElementsAre(150));
+}
+
+TEST_F(MarketTest, PricesRiseUntilTheDayEndsUnderTheOpenPopup)
+{
+    data.currentRuby = 100;
+    OpenBlackMarketOn(0);
+    Play("tap Ware0\nwait 0.5\ntap GoodsPanel/Buy\nwait 2\ntap GoodsPanel/Buy\nexpect text:Ware0/Price == 30");
+    EXPECT_EQ(data.currentRuby, 70);
+    EXPECT_EQ(data.currentHaveArrowCount, 3);
+
+    data.sumOfPlayTime = TimeManager::kDay - 1;
+    Play("wait 1.1\nexpect text:Ware0/Price == 25\nexpect shown:GoodsPopup == false");
+}
+
+TEST_F(MarketTest, AFullCollectionIsNotChargedFor)
+{
+    data.currentRuby = 100;
+    data.maxHaveArrowCount = data.currentHaveArrowCount;
+    data.maxHaveRuneCount = data.currentHaveRuneCount;
+    OpenBlackMarketOn(0);
+    for (const int slot : {0, 2})
+        market.PurchaseMarketItem(market.blackmarketSlotInfo[slot], slot);
+    EXPECT_EQ(data.currentRuby, 100);
+}
+
+TEST_F(MarketTest, EachLimitEndsWithItsOwnTerm)
+{
+    // A daily, a weekly, a monthly, an eternal and an unlimited slot.
+    std::vector<int>& bought = data.consumablePurchasedCount;
+    const auto afterDayBegins = [&](int day) {
+        std::ranges::fill(bought, 1);
+        data.sumOfPlayTime = day * TimeManager::kDay - 1;
+        Play("wait 1.1");
+        return std::array{bought[2], bought[7], bought[12], bought[13], bought[3]};
+    };
+    EXPECT_THAT(afterDayBegins(1), ElementsAre(0, 1, 1, 1, 1));
+    EXPECT_THAT(afterDayBegins(7), ElementsAre(0, 0, 1, 1, 1));
+    EXPECT_THAT(afterDayBegins(30), ElementsAre(0, 1, 0, 1, 1));
+}
+
+TEST_F(MarketTest, GoodsThatCouldNotBeDeliveredAreRefused)
+{
+    GeneralSlotInfo& goods = market.consumableSlotInfo[2];
+    std::vector<GeneralSlotInfo> faulty(4, goods);
+    faulty[0].priceUnit = PriceUnit::Cash;
+    faulty[1] = market.consumableSlotInfo[0];
+    faulty[2].rewardType = StageRewardType::Arrow;
+    faulty[3].priceString = "ten";
+    EXPECT_NO_THROW(market.Validate());
+    for (const GeneralSlotInfo& fault : faulty) {
+        goods = fault;
+        EXPECT_THROW(market.Validate(), ContentError);
+    }
+}
+
+} // namespace
+} // namespace qw
