@@ -7,11 +7,11 @@
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
+#include "market/market_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/services/time_source.h"
-#include "market/market_manager.h"
 
 #include <fmt/format.h>
 

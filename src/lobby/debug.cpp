@@ -1,13 +1,13 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "lobby/main_manager.h"
+#include "market/ads_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/random.h"
 #include "platform/ui/text_input.h"
 #include "tables/arrow_info_manager.h"
-#include "market/ads_manager.h"
 
 namespace qw {
 

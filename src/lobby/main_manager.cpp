@@ -8,10 +8,10 @@
 #include "facilities/lab_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
+#include "market/iap_manager.h"
+#include "market/market_manager.h"
 #include "platform/content/describe.h"
 #include "platform/input/input.h"
-#include "market/market_manager.h"
-#include "market/iap_manager.h"
 
 namespace qw {
 

@@ -4,6 +4,7 @@
 #include "core/sound_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "lobby/main_manager.h"
+#include "market/ads_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
@@ -11,7 +12,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "tables/stage_info_manager.h"
-#include "market/ads_manager.h"
 
 namespace qw {
 

@@ -5,9 +5,9 @@
 #include "core/sound_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "lobby/main_manager.h"
+#include "market/market_manager.h"
 #include "platform/content/describe.h"
 #include "tables/translation.h"
-#include "market/market_manager.h"
 
 namespace qw {
 namespace {
