@@ -3,11 +3,14 @@
 #include "battle/arrow_controller.h"
 #include "battle/object_pooler.h"
 #include "battle/scene_names.h"
+#include "core/data_manager.h"
+#include "core/save_manager.h"
 #include "core/time_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "lobby/main_manager.h"
+#include "lobby/tutorial_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/content/describe.h"
 #include "platform/physics/collider.h"
@@ -19,12 +22,18 @@
 #include "skills/skill_manager.h"
 
 namespace qw {
+namespace {
+
+/// The player first gets a moment to try the bow.
+constexpr float kSkillLessonDelay = 7.5f;
+
+} // namespace
 
 QW_DESCRIBE(GameManager)
 {
     QW_FIELDS(background_basic, background_helltower, background_sprite_basic, minimapTrailGB, worldbossHPSet);
     QW_STATE(battleState, currentStageLevel, castleWallFrontVector);
-    QW_OPERATIONS(SetPlayerInfo, StartBattle, SetBattleState, UnsetBattleState);
+    QW_OPERATIONS(SetPlayerInfo, StartBattle, Tutorial1Start, SetBattleState, UnsetBattleState);
 
     QW_FIELDS(Archers, playerArrowInfo);
     QW_OPERATIONS(GetNewArcher, SetArcherActivation, GetArcherCheck, ResetArcherArrowSprite, SetPlayerArrowInfo);
@@ -122,6 +131,14 @@ void GameManager::StartBattle(StageType stageType, int stageIndex, int stageLeve
     TimeManager::Instance().ResetTimeScale();
     enemySpawner->SpawnEnemyStart(stageType, stageIndex, stageLevel);
     StartRoutine(IncreaseMana());
+    if (const auto& done = DataManager::Instance().tutorialComplete; done[Lesson::FirstBattle] && !done[Lesson::Skills])
+        Invoke("Tutorial1Start", kSkillLessonDelay);
+}
+
+void GameManager::Tutorial1Start()
+{
+    if (SaveManager::Instance().tutorialActivate)
+        mainManager->tutorialManager->StartTutorial(Lesson::Skills, true);
 }
 
 void GameManager::SetBattleState()
@@ -153,6 +170,7 @@ void GameManager::UnsetBattleState()
     manaIncrease = false;
     StopAllRoutines();
     skillManager->StopSkillManagerAllCoroutines();
+    CancelInvoke("Tutorial1Start");
 
     playerAimIndicator->SetActive(false);
     glare->SetActive(false);

@@ -74,6 +74,8 @@ class GameManager : public Component, public LabBonuses {
     /// Works out the stats of archers and castle again, after anything that they depend on has changed.
     void SetPlayerInfo();
     void StartBattle(StageType stageType, int stageIndex, int stageLevel);
+    /// Stops the first battle for the lesson on aiming and skills.
+    void Tutorial1Start();
     void SetBattleState();
     void UnsetBattleState();
 
@@ -339,6 +341,7 @@ private:
     void GrantCurrency(int itemID, float amount);
     void GrantStageReward(const StageRewardInfo& reward);
     Routine GameEndPanelWaitInstantly(int arrowID);
+    Routine Tutorial8Activate();
 
     // arrow_experience.cpp
     static void DescribeArrowExperience(TypeInfo& type);

@@ -1,9 +1,11 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
+#include "core/save_manager.h"
 #include "core/sound_manager.h"
 #include "core/time_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "lobby/main_manager.h"
+#include "lobby/tutorial_manager.h"
 #include "platform/content/describe.h"
 #include "platform/ui/text.h"
 #include "tables/stage_info_manager.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr float kGoldenFrogFactor = 1.2f;
 /// Real seconds for which a new panel takes no touches, so that a finger still aiming cannot dismiss it.
 constexpr float kPanelSettleTime = 1;
+constexpr int kStagesForResultLesson = 17;
 
 std::string StageLine(StageType stageType)
 {
@@ -51,6 +54,17 @@ void GameManager::SetGameEndPanel(bool win, StageType stageType, float stageProg
     SetRewardArrowExp(stageProgress, currentStageLevel);
     SetRewardItem(win, currentStageLevel, stageProgress, stageType);
     StartRoutine(GameEndPanelWaitInstantly(getRewardArrow));
+    const DataManager& data = DataManager::Instance();
+    if (SaveManager::Instance().tutorialActivate && win && data.currentStage >= kStagesForResultLesson &&
+        !data.tutorialComplete[Lesson::ResultPanel])
+        StartRoutine(Tutorial8Activate());
+}
+
+// The lesson takes over from the block panel, so the result cannot be left before it begins.
+Routine GameManager::Tutorial8Activate()
+{
+    co_await RealSeconds{kPanelSettleTime};
+    mainManager->tutorialManager->StartTutorial(Lesson::ResultPanel, false);
 }
 
 void GameManager::SetGameEndPanelMainText(StageType stageType)

@@ -6,8 +6,10 @@
 #include "facilities/depot_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
+#include "lobby/daily_reward_manager.h"
 #include "lobby/main_manager.h"
 #include "market/market_manager.h"
+#include "lobby/play_reward_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
@@ -87,6 +89,7 @@ void TimeManager::ApplyChangedTimeWhenYouConnectFirst()
     const float wheelBefore = std::exchange(data.spinhouseTime, data.spinhouseTime + away);
     data.goldRewardTime = std::max(data.goldRewardTime - away, 0.0f);
     saves.NoteClockCaughtUp();
+    FindComponent<PlayRewardManager>().GoldRewardTimer();
 
     ApplyChangedDataWhenTimeChangedForGeneral(playBefore, data.sumOfPlayTime);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheelBefore, data.spinhouseTime);
@@ -119,6 +122,7 @@ void TimeManager::Tick()
 
     DepotManager& depot = FindComponent<DepotManager>();
     FindComponent<SpinhouseManager>().SetSpinhouseTimer(data.spinhouseTime);
+    FindComponent<PlayRewardManager>().PlayRewardTimer(data.sumOfPlayTime);
     depot.SetDropshipTimer();
 
     if (BeginsPeriod(data.sumOfConnectedTime, kHour))
@@ -162,7 +166,11 @@ void TimeManager::BeginDay()
     Log::Diagnostic("passedDay");
     FindComponent<ThroneManager>().ResetThroneReward();
     FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Day);
-    DataManager::Instance().spinhouseAdsCount = 0;
+    DataManager& data = DataManager::Instance();
+    if (data.tutorialComplete[Lesson::FirstBattle])
+        FindComponent<DailyRewardManager>().GetDailyReward();
+    FindComponent<PlayRewardManager>().ResetPlayRewardGetData();
+    data.spinhouseAdsCount = 0;
 }
 
 void TimeManager::BeginWeek()

@@ -45,7 +45,7 @@ void DepotManager::DescribeColonyBox(TypeInfo& type)
 {
     QW_FIELDS(colonyResourcePopupGB, colonyResourceTitleText, colonyResourceGuageTitleText,
               colonyResourceGuageAmountText, colonyResourceGuageImage, colonyResourceButtonText, dropship,
-              dropshipTimerText);
+              dropshipTimerText, dropshipLobbyTimerText);
     QW_OPERATIONS(GetRewardFromColonyPerFiveMin, AddResourceToColonyWhenFirstConnect, CalculateDropshipComeTime,
                   DropshipCome, DeactiveDropship, SetDropshipTimer, ReturnMaxOfColonyResourceInBox);
     QW_OPERATIONS(OpenColonyBox, SetColonyBox, ClickGetColonyReward, CloseColonyBox);
@@ -95,7 +95,7 @@ void DepotManager::SetDropshipTimer()
 {
     const float period = CalculateDropshipComeTime();
     const float left = period > 0 ? period - std::fmod(DataManager::Instance().sumOfPlayTime, period) : 0;
-    dropshipTimerText->text = TimeManager::ReturnMinuteSecondTimer(left);
+    dropshipTimerText->text = dropshipLobbyTimerText->text = TimeManager::ReturnMinuteSecondTimer(left);
 }
 
 float DepotManager::ReturnMaxOfColonyResourceInBox(int resourceType) const

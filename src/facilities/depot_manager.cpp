@@ -25,7 +25,6 @@ constexpr std::array kShelfOrder{Item::Battery,     Item::PlatinumBattery, Item:
                                  Item::RuneCrate2};
 constexpr std::array kOpenedOneByOne{Item::RandomBag, Item::ArrowCrate1, Item::ArrowCrate2, Item::ArrowCrate3};
 constexpr int kBatchSize = 5;
-constexpr int kTutorialArrow = 1;
 constexpr int kFirstColonyStage = 19;
 
 bool Holds(const auto& items, int itemID)

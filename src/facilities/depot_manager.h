@@ -19,6 +19,9 @@ class Text;
 class DepotManager : public Component {
     QW_COMPONENT(DepotManager, Component)
 
+    /// What the tutorial's parcel shows, and the lesson after it grants.
+    static constexpr int kTutorialArrow = 1;
+
     // The shelves and the item popup: depot_manager.cpp
 
     Handle<MainManager> mainManager;
@@ -69,7 +72,8 @@ class DepotManager : public Component {
     PerResource<Text> colonyResourceGuageTitleText, colonyResourceGuageAmountText;
     PerResource<Image> colonyResourceGuageImage;
     Handle<SceneObject> dropship;
-    Handle<Text> dropshipTimerText;
+    /// In the colony box, and over the depot in the lobby.
+    Handle<Text> dropshipTimerText, dropshipLobbyTimerText;
 
     /// One period's production: a twelfth of the hourly output, however short the lab has made the period.
     void GetRewardFromColonyPerFiveMin();

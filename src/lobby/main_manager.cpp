@@ -10,6 +10,9 @@
 #include "facilities/throne_manager.h"
 #include "market/iap_manager.h"
 #include "market/market_manager.h"
+#include "lobby/daily_reward_manager.h"
+#include "lobby/play_reward_manager.h"
+#include "lobby/tutorial_manager.h"
 #include "platform/content/describe.h"
 #include "platform/input/input.h"
 
@@ -38,6 +41,9 @@ void MainManager::Validate() const
 void MainManager::OnCreate()
 {
     gameManager = &FindComponent<GameManager>();
+    playRewardManager = &FindComponent<PlayRewardManager>();
+    dailyRewardManager = &FindComponent<DailyRewardManager>();
+    tutorialManager = &FindComponent<TutorialManager>();
     depotManager = &FindComponent<DepotManager>();
     spinhouseManager = &FindComponent<SpinhouseManager>();
     blackSmithManager = &FindComponent<BlackSmithManager>();
@@ -58,7 +64,9 @@ void MainManager::OnStart()
 
 void MainManager::Update()
 {
-    if (Input::Current().BackPressed() && Time::Scale() != 0 && !blockPanel->IsActiveSelf())
+    // Under a lesson the options would stop time where no finger can reach them.
+    if (Input::Current().BackPressed() && Time::Scale() != 0 && !blockPanel->IsActiveSelf() &&
+        !tutorialManager->IsRunning())
         ClickOptionButton();
 }
 

@@ -1,3 +1,4 @@
+#include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
 #include "edition/kexo_static_manager.h"
@@ -10,6 +11,7 @@
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "market/market_manager.h"
+#include "lobby/play_reward_manager.h"
 #include "platform/content/describe.h"
 
 namespace qw {
@@ -51,6 +53,8 @@ void MainManager::OpenLobbyPanel()
     ResetLobbyText();
     buildingCanvas->SetActive(true);
     lobbyPanel->SetActive(true);
+    playRewardManager->GoldRewardTimer();
+    playRewardManager->PlayRewardTimer(DataManager::Instance().sumOfPlayTime);
 }
 
 void MainManager::ClickGotoLobbyButton()
@@ -219,6 +223,7 @@ void MainManager::ClickPlayRewardButton()
 void MainManager::OpenPlayRewardPopup()
 {
     playRewardPopup->SetActive(true);
+    playRewardManager->InitPlayRewardPanel();
 }
 
 void MainManager::ClickGoldRewardButton()
@@ -231,6 +236,7 @@ void MainManager::ClickGoldRewardButton()
 void MainManager::OpenGoldRewardPopup()
 {
     goldRewardPopup->SetActive(true);
+    playRewardManager->InitGoldRewardPanel();
 }
 
 } // namespace qw

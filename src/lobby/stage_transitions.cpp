@@ -2,9 +2,12 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
+#include "edition/kexo_store.h"
 #include "enemies/enemy_spawner.h"
+#include "lobby/daily_reward_manager.h"
 #include "lobby/main_manager.h"
 #include "market/ads_manager.h"
+#include "lobby/tutorial_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
@@ -98,7 +101,8 @@ void MainManager::BackToMain()
 Routine MainManager::TranslateMainState()
 {
     battleUI->SetActive(false);
-    if (gameManager->enemySpawner->currentStageType == StageType::Normal) {
+    const bool normalStage = gameManager->enemySpawner->currentStageType == StageType::Normal;
+    if (normalStage) {
         co_await SlideCamera(battleStateCameraPos, mainStateCameraPos);
     } else {
         FadeOutPanel("");
@@ -107,6 +111,11 @@ Routine MainManager::TranslateMainState()
     ShowMainUI(true);
     ++DataManager::Instance().playCount;
     CheckShowFullBanner();
+    // The calendar introduces itself once, rather than waiting for the first midnight.
+    if (normalStage && DataManager::Instance().tutorialComplete[Lesson::Throne] && Kexo::kFirstDailyRewardShown.Set())
+        dailyRewardManager->GetDailyReward();
+    if (SaveManager::Instance().tutorialActivate)
+        tutorialManager->CheckTutorialStart();
     gameManager->DeactiveFieldWeapons();
     SaveManager::Instance().SaveData();
 }

@@ -6,6 +6,7 @@
 #include "facilities/spinhouse_manager.h"
 #include "lobby/main_manager.h"
 #include "market/market_manager.h"
+#include "lobby/play_reward_manager.h"
 #include "platform/content/describe.h"
 #include "tables/translation.h"
 
@@ -34,6 +35,7 @@ void AdsManager::SendReward()
     switch (rewardNum) {
     case FirstMarketSlot:
     case SecondMarketSlot: FindComponent<MarketManager>().SuccessWatchAdvert(); break;
+    case GoldReward: FindComponent<PlayRewardManager>().SuccessToGetGoldReward(); break;
     case WheelSpin:
         ++DataManager::Instance().spinhouseAdsCount;
         FindComponent<SpinhouseManager>().ActivateWheel();

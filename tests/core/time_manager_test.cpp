@@ -75,6 +75,8 @@ TEST_F(TimeManagerTest, BoundariesOfOneTickAndOfAnAbsence)
         {"the device clock set back", 100, -5000, 101, 0, 0, false},
     };
     RunSeconds(2.5);
+    // The login calendar would add energy of its own.
+    std::ranges::fill(Data().dailyRewardGet, true);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Data().sumOfPlayTime = each.from;

@@ -3,6 +3,7 @@
 #include "battle/game_manager.h"
 #include "battle/scene_names.h"
 #include "platform/physics/collider.h"
+#include "playtest/lesson.h"
 #include "playtest/session.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void Fight(Session& session)
     while (GameManager::battleState) {
         if (Time::RealNow() > deadline)
             throw std::runtime_error("the battle does not end");
+        FollowLesson(session);
         const auto enemies = SceneObject::FindAllTagged(Tags::kEnemy);
         if (enemies.empty()) {
             session.Wait(kReactionTime);

@@ -8,6 +8,7 @@
 #include "platform/ui/hit_test.h"
 #include "playtest/fight.h"
 #include "playtest/inspect.h"
+#include "playtest/lesson.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 #include "playtest/values.h"
@@ -61,6 +62,16 @@ void Call(const Line& line)
         line.out << result << '\n';
 }
 
+void PassLesson(const Line& line)
+{
+    if (!IsLessonRunning())
+        throw std::runtime_error("no lesson is running");
+    if (line.words.empty())
+        FollowLesson(line.session);
+    else
+        FollowLesson(line.session, ToInt(line.Number(0)));
+}
+
 void ListButtons(const Line& line)
 {
     for (const SceneObject* object : ListTappable())
@@ -95,6 +106,7 @@ constexpr Command kCommands[] = {
     {"drag", 3, 3, [](const Line& line) { line.session.Drag(ObjectAt(line.words[0]), line.Point(1)); }},
     {"touch", 3, 3, [](const Line& line) { line.session.Hold(line.Point(0), line.Number(2)); }},
     {"fight", 0, 0, [](const Line& line) { Fight(line.session); }},
+    {"lesson", 0, 1, PassLesson},
     {"back", 0, 0, [](const Line& line) { line.session.Back(); }},
     {"type", 1, kAny, [](const Line& line) { line.session.Type(line.Rest(0)); }},
     {"print", 1, 1, [](const Line& line) { line.out << ReadValue(line.words[0]) << '\n'; }},

@@ -2,6 +2,8 @@
 
 #include "app/game.h"
 #include "core/data_manager.h"
+#include "core/save_manager.h"
+#include "edition/kexo_store.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -72,7 +74,14 @@ void Session::SkipTutorial()
 {
     if (SceneLoader::Current().ActiveSceneIndex() != kTitleScene)
         throw std::runtime_error("the tutorial can only be skipped before the lobby");
-    SceneLoader::Current().beforeStart = [] { std::ranges::fill(DataManager::Instance().tutorialComplete, true); };
+    SceneLoader::Current().beforeStart = [] {
+        std::ranges::fill(DataManager::Instance().tutorialComplete, true);
+        Kexo::kFirstDailyRewardShown.Set();
+        // Off for the start alone, or what opens with the first victories would be locked all the same.
+        SaveManager& saves = SaveManager::Instance();
+        saves.tutorialActivate = false;
+        saves.After(0, [&saves] { saves.tutorialActivate = true; });
+    };
 }
 
 void Session::EnterLobby()

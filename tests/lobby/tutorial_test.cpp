@@ -1,0 +1,174 @@
+#include "core/data_manager.h"
+#include "core/record_repair.h"
+#include "core/save_manager.h"
+#include "lobby/tutorial_manager.h"
+#include "platform/ui/hit_test.h"
+#include "playtest/lesson.h"
+#include "support/game_test.h"
+#include "tables/stage_info_manager.h"
+
+namespace qw {
+namespace {
+
+// These are found anew each time, as a restart makes new ones.
+DataManager& Data()
+{
+    return DataManager::Instance();
+}
+
+TutorialManager& Guide()
+{
+    return FindComponent<TutorialManager>();
+}
+
+/// What lessons grant.
+auto Belongings()
+{
+    return std::tuple(Data().currentHaveArrowCount, Data().currentGold, Data().slimeArrowExpItem[0]);
+}
+
+class Tutorial : public GameTest {
+protected:
+    /// Starts the lesson the way the game does, for a player who has had all the others.
+    void Begin(int lesson)
+    {
+        Data().currentStage = 120;
+        Data().tutorialComplete[lesson] = false;
+        if (lesson == Lesson::Depot)
+            Data().tutorialComplete[Lesson::Armory] = false;
+        if (lesson == Lesson::Skills)
+            Play("tap StartButton\nwait 8.5");
+        else if (lesson == Lesson::ResultPanel)
+            Play("tap StartButton\nwait 1\ncall GameManager.Win\nuntil TutorialManager.currentTutorialIndex >= 0 10");
+        else if (lesson == Lesson::ChemicalLab)
+            Guide().StartTutorial(lesson, false);
+        else
+            Guide().CheckTutorialStart();
+        session.RunFrame();
+    }
+};
+
+class EachLesson : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(EachLesson, IsPassedByTouchWithAnEmptyPurseAndPutsBackWhatItLifted)
+{
+    const int lesson = GetParam();
+    const auto& steps = Guide().tutorialInfo[lesson].detailInfo;
+    const auto homes = [&] {
+        std::vector<std::pair<std::string, size_t>> places;
+        for (const auto& step : steps)
+            if (const auto& control = step.targetButtonTransform)
+                places.emplace_back(control->Path(), control->SiblingIndex());
+        return places;
+    };
+    const auto before = homes();
+
+    Begin(lesson);
+    for (int step = 1; step <= std::ssize(steps); ++step) {
+        ASSERT_EQ(Guide().currentTutorialIndex, lesson);
+        ASSERT_EQ(Guide().currentStepIndex, step);
+        if (const auto& control = steps[step - 1].targetButtonTransform) {
+            EXPECT_TRUE(control->IsActive() && Guide().standIn->IsActive())
+                << "step " << step << " shows a closed screen";
+        }
+        EXPECT_LE(ListTappable().size(), 1u) << "step " << step;
+        FollowLesson(session, 1);
+    }
+    EXPECT_EQ(Guide().currentTutorialIndex, lesson == Lesson::Depot ? Lesson::Armory : kNone);
+    EXPECT_EQ(homes(), before);
+}
+
+TEST_P(EachLesson, LeftHalfWayIsNotRepeatedAndGrantsNothingTwice)
+{
+    const int lesson = GetParam();
+    Begin(lesson);
+    FollowLesson(session, std::ssize(Guide().tutorialInfo[lesson].detailInfo) / 2);
+    ASSERT_EQ(Guide().currentTutorialIndex, lesson);
+    auto owned = Belongings();
+
+    Play("restart\nlobby");
+    if (lesson == Lesson::Depot) {
+        ++std::get<0>(owned);
+        Play("expect TutorialManager.currentTutorialIndex == 3\nlesson");
+    }
+    EXPECT_FALSE(Guide().IsRunning());
+    EXPECT_EQ(Belongings(), owned);
+    EXPECT_TRUE(IsSound(Data()));
+    Play("tap LobbyPanel/StartButton\nuntil GameManager.battleState == true 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, EachLesson, testing::Range(0, int{Lesson::Count}));
+
+TEST_F(Tutorial, LessonsFallDueAtTheirStagesOneAtATime)
+{
+    const auto& archers = StageInfoManager::instance->getNewArcherStageLevel;
+    const std::pair<int, int> order[] = {{Lesson::Blacksmith, 2},
+                                         {Lesson::Lab, 3},
+                                         {Lesson::SecondArcher, archers[0] - 1},
+                                         {Lesson::Throne, 5},
+                                         {Lesson::WorldMap, archers[1] - 1},
+                                         {Lesson::TowerLab, 21},
+                                         {Lesson::Spinhouse, 22},
+                                         {Lesson::Dungeons, 24},
+                                         {Lesson::Closet, 30},
+                                         {Lesson::FacilityLab, archers[2] - 1},
+                                         {Lesson::FifthArcher, archers[3] - 1},
+                                         {Lesson::HellTower, 99},
+                                         {Lesson::TenthStage, 10}};
+    const auto taughtAt = [](int stagesWon) {
+        Data().currentStage = stagesWon;
+        Guide().CheckTutorialStart();
+        const int lesson = Guide().currentTutorialIndex;
+        Guide().EndStep();
+        return lesson;
+    };
+    for (const auto& [lesson, stagesWon] : order) {
+        Data().tutorialComplete[lesson] = false;
+        EXPECT_EQ(taughtAt(stagesWon - 1), kNone);
+        EXPECT_EQ(taughtAt(stagesWon), lesson);
+    }
+    EXPECT_THAT(Data().archerActivated, testing::Each(true));
+
+    for (const auto& [lesson, stagesWon] : order)
+        Data().tutorialComplete[lesson] = false;
+    for (const auto& [lesson, stagesWon] : order)
+        EXPECT_EQ(taughtAt(120), lesson);
+}
+
+TEST_F(Tutorial, TheDungeonLessonRaisesKeysAndNeverLowersThem)
+{
+    Data().currentSlimeKey = 25;
+    Data().currentDungeonKey = 3;
+    Begin(Lesson::Dungeons);
+    EXPECT_EQ(Data().currentSlimeKey, 25);
+    EXPECT_EQ(Data().currentDungeonKey, 10);
+}
+
+TEST_F(Tutorial, AStepWhoseCardIsMissingEndsItsLesson)
+{
+    Data().maxHaveArrowCount = 1;
+    Begin(Lesson::Armory);
+    Play("wait 3\nlesson\ntap ArmoryFrame/Back");
+}
+
+TEST_F(Tutorial, ABattleGivenUpEarlyDoesNotCallItsLessonIntoTheLobby)
+{
+    Data().tutorialComplete[Lesson::Skills] = false;
+    Play("tap StartButton\nwait 2\ncall GameManager.Lose 0\nuntil shown:ResultBackButton == true 10\nwait 1.2\n"
+         "tap ResultBackButton\nwait 10");
+    EXPECT_FALSE(Data().tutorialComplete[Lesson::Skills]);
+}
+
+TEST_F(Tutorial, SwitchedOffItTeachesAndLocksNothing)
+{
+    SaveManager::Instance().tutorialActivate = false;
+    Data().tutorialComplete = {};
+    Data().tutorialComplete[Lesson::FirstBattle] = true;
+    Data().currentStage = 20;
+    Play("tap StartButton\nwait 9\ncall GameManager.Win\nuntil shown:ResultBackButton == true 10\nwait 2\n"
+         "tap ResultBackButton\nwait 1\ntap LabButton");
+    EXPECT_EQ(std::ranges::count(Data().tutorialComplete, true), 1);
+}
+
+} // namespace
+} // namespace qw
