@@ -8,11 +8,11 @@
 #include "facilities/lab_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
-#include "market/iap_manager.h"
-#include "market/market_manager.h"
 #include "lobby/daily_reward_manager.h"
 #include "lobby/play_reward_manager.h"
 #include "lobby/tutorial_manager.h"
+#include "market/iap_manager.h"
+#include "market/market_manager.h"
 #include "platform/content/describe.h"
 #include "platform/input/input.h"
 

@@ -10,8 +10,8 @@
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
-#include "market/market_manager.h"
 #include "lobby/play_reward_manager.h"
+#include "market/market_manager.h"
 #include "platform/content/describe.h"
 
 namespace qw {

@@ -5,8 +5,8 @@
 #include "core/sound_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "lobby/main_manager.h"
-#include "market/market_manager.h"
 #include "lobby/play_reward_manager.h"
+#include "market/market_manager.h"
 #include "platform/content/describe.h"
 #include "tables/translation.h"
 
