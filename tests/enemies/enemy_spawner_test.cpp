@@ -126,7 +126,8 @@ TEST_P(OpeningStages, AreWonWithTheFirstArrowByAimingAtTheNearestEnemy)
     EXPECT_GT(wall, 0.3f * battle.finalMaxCastleHP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, OpeningStages, testing::Values(0, 4, 9));
+// The stages before the blacksmith opens.
+INSTANTIATE_TEST_SUITE_P(Levels, OpeningStages, testing::Values(0, 1));
 
 } // namespace
 } // namespace qw

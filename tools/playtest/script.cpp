@@ -6,6 +6,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/hit_test.h"
+#include "playtest/autoplay/campaign.h"
 #include "playtest/fight.h"
 #include "playtest/inspect.h"
 #include "playtest/lesson.h"
@@ -90,6 +91,17 @@ void Inspect(const Line& line)
             line.out << fault << '\n';
 }
 
+bool PlayCampaign(const Line& line, Campaign::Style style)
+{
+    return Campaign(line.session, style, line.out).PlayThrough(ToInt(line.Number(0)));
+}
+
+void Autoplay(const Line& line)
+{
+    if (!PlayCampaign(line, Campaign::Style::Sensible))
+        throw std::runtime_error("the player has given up");
+}
+
 struct Command {
     std::string_view name;
     size_t fewestWords, mostWords;
@@ -107,6 +119,8 @@ constexpr Command kCommands[] = {
     {"touch", 3, 3, [](const Line& line) { line.session.Hold(line.Point(0), line.Number(2)); }},
     {"fight", 0, 0, [](const Line& line) { Fight(line.session); }},
     {"lesson", 0, 1, PassLesson},
+    {"autoplay", 1, 1, Autoplay},
+    {"autoplay-without-upgrades", 1, 1, [](const Line& line) { PlayCampaign(line, Campaign::Style::NeverUpgrades); }},
     {"back", 0, 0, [](const Line& line) { line.session.Back(); }},
     {"type", 1, kAny, [](const Line& line) { line.session.Type(line.Rest(0)); }},
     {"print", 1, 1, [](const Line& line) { line.out << ReadValue(line.words[0]) << '\n'; }},

@@ -41,6 +41,15 @@ bool IsAt(const SceneObject& object, std::span<const std::string_view> path)
     return path.empty();
 }
 
+SceneObject* FindShownBelow(const SceneObject& top, std::span<const std::string_view> path)
+{
+    for (SceneObject* child : top.Children())
+        if (child->IsActive())
+            if (SceneObject* match = IsAt(*child, path) ? child : FindShownBelow(*child, path))
+                return match;
+    return nullptr;
+}
+
 Component* ComponentOfType(const SceneObject& object, std::string_view typeName)
 {
     for (const auto& component : object.Components())
@@ -126,13 +135,20 @@ std::vector<SceneObject*> ObjectsAt(std::string_view path)
     return matches;
 }
 
+SceneObject* FindShown(std::string_view path)
+{
+    const auto names = Split(path, "/");
+    return names.empty() ? nullptr : FindShownBelow(World::Current().Tree().Root(), names);
+}
+
 SceneObject& ObjectAt(std::string_view path)
 {
+    if (SceneObject* shown = FindShown(path))
+        return *shown;
     const std::vector<SceneObject*> matches = ObjectsAt(path);
     if (matches.empty())
         Fail(fmt::format("there is no object \"{}\"", path));
-    const auto shown = std::ranges::find_if(matches, &SceneObject::IsActive);
-    return shown == matches.end() ? *matches.front() : **shown;
+    return *matches.front();
 }
 
 std::string ReadValue(std::string_view name)

@@ -15,6 +15,8 @@ class SceneObject;
 std::vector<SceneObject*> ObjectsAt(std::string_view path);
 /// The first of them that is shown, or else the first.
 SceneObject& ObjectAt(std::string_view path);
+/// The first of them that is shown; none if all are hidden.
+SceneObject* FindShown(std::string_view path);
 
 std::string ReadValue(std::string_view name);
 void WriteValue(std::string_view name, std::string_view text);
