@@ -82,7 +82,8 @@ TEST_F(ArchersTest, AShotTakesPotionStimpackAndLabBonuses)
 
     EXPECT_FLOAT_EQ(game.ShootingMainArrow(kMainArcher), mainArcher.attackRate * 1.5f * 2);
     EXPECT_FLOAT_EQ(game.currentStandardMainArrowDamage, mainArcher.attackDamage * 1.15f);
-    EXPECT_FLOAT_EQ(game.ShootingSupportArrow(1), mainArcher.attackRate * game.supportArcherAttackRateDelayOffset * 1.2f);
+    EXPECT_FLOAT_EQ(game.ShootingSupportArrow(1),
+                    mainArcher.attackRate * game.supportArcherAttackRateDelayOffset * 1.2f);
 }
 
 TEST_F(ArchersTest, TheFirstArrowsLeaveAfterThreeQuartersOfASecondAndFollowTheFinger)

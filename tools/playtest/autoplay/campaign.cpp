@@ -31,7 +31,6 @@ const StageSpawnInfo& NextRoadStage()
     return StageInfoManager::instance->normalStageSpawnInfo[index];
 }
 
-
 } // namespace
 
 Campaign::Campaign(Session& session, Style style, std::ostream& log)
@@ -113,7 +112,6 @@ bool Campaign::CanPay(const StageSpawnInfo& stage)
     return isCharged() || (Recharge(hands_) && isCharged());
 }
 
-
 void Campaign::PlayRoadBattle()
 {
     const int level = DataManager::Instance().currentStage;
@@ -131,8 +129,8 @@ void Campaign::PlayBattle(Attempts& attempts, std::string_view name, int level)
     attempts.lostInARow = report.won ? 0 : attempts.lostInARow + 1;
     attempts.growthAtLoss = growth_;
     attempts.dayOfLoss = day;
-    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n", day,
-               name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
+    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n",
+               day, name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
                damageRate);
     log_.flush();
     hands_.FindWayHome();

@@ -61,7 +61,8 @@ void EmptyColonyBox(Hands& hands)
 
 // A list's first quest counts the others, so it comes last.
 void ClaimQuests(Hands& hands, ThroneManager::Period period, std::span<const ThroneManager::QuestRewardInfo> quests,
-                 std::span<const ThroneManager::QuestSlotRef> rows, std::span<const int> done, std::span<const bool> claimed)
+                 std::span<const ThroneManager::QuestSlotRef> rows, std::span<const int> done,
+                 std::span<const bool> claimed)
 {
     for (size_t quest = quests.size(); quest-- > 0;) {
         if (claimed[quest] || done[quest] < quests[quest].needCondition)

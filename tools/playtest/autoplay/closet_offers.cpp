@@ -41,11 +41,11 @@ void OfferRack(Offers& offers, const Rack& rack)
     const ClosetInfo& worn = rack.catalogue[rack.worn];
     const int level = rack.owned[rack.worn].level;
     if (level < worn.maxLevel)
-        offers.push_back(
-            {"a costume's level", kPercent * (worn.increaseEquipAbility + kOwnedWeight * worn.increaseCollectAbility),
-             static_cast<float>(
-                 ClosetManager::CalculateUpgradePrice(worn.upgradeInitPrice, worn.upgradeIncreasePrice, level)),
-             ResourceType::Crystal, Press(rack, rack.worn, {"Upgrade"})});
+        offers.push_back({"a costume's level",
+                          kPercent * (worn.increaseEquipAbility + kOwnedWeight * worn.increaseCollectAbility),
+                          static_cast<float>(ClosetManager::CalculateUpgradePrice(worn.upgradeInitPrice,
+                                                                                  worn.upgradeIncreasePrice, level)),
+                          ResourceType::Crystal, Press(rack, rack.worn, {"Upgrade"})});
 
     for (int index = rack.worn + 1; index < std::ssize(rack.catalogue); ++index)
         if (const ClosetInfo& info = rack.catalogue[index]; !rack.owned[index].collected)

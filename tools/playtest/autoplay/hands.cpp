@@ -42,14 +42,14 @@ constexpr Door kDoors[] = {
 /// These only tell the player something. The frontmost come first.
 constexpr std::string_view kNotices[] = {
     "NewArrowPopup/Confirm", "RewardListPopup/Confirm", "NewBadgePopup/Done",     "ReviewPopup/NoButton",
-    "Calendar/Close", "LevelUpPopup/Close",     "EvolutionPopup/Confirm", "RuneResultPopup/Confirm",
+    "Calendar/Close",        "LevelUpPopup/Close",      "EvolutionPopup/Confirm", "RuneResultPopup/Confirm",
 };
 
 /// Each leads a step towards the lobby.
 constexpr std::string_view kExits[] = {
-    "ResultBackButton", "MarketFrame/Back",      "SmithFrame/Back",    "RuneForge/Back",       "ArmoryFrame/Back",
-    "StageInfo/Close",  "PortalFrame/Back",      "ColonyPopup/Close",  "DepotItemPopup/Close", "DepotPanel/Close",
-    "LabWindow/Close",  "ClosetWindow/Close",    "ThroneWindow/Close", "SpinhousePanel/Close", "PlayGifts/Close",
+    "ResultBackButton", "MarketFrame/Back",   "SmithFrame/Back",    "RuneForge/Back",       "ArmoryFrame/Back",
+    "StageInfo/Close",  "PortalFrame/Back",   "ColonyPopup/Close",  "DepotItemPopup/Close", "DepotPanel/Close",
+    "LabWindow/Close",  "ClosetWindow/Close", "ThroneWindow/Close", "SpinhousePanel/Close", "PlayGifts/Close",
 };
 
 SceneObject* FirstInReach(std::span<const std::string_view> paths)
@@ -107,7 +107,8 @@ void Hands::Tap(SceneObject& object)
 {
     // The day may have ended meanwhile, which brings a reward.
     const Handle target = &object;
-    while (!FindTouchPoint(*target) && Interrupt()) {}
+    while (!FindTouchPoint(*target) && Interrupt()) {
+    }
     session_.Tap(*target);
     Settle();
 }

@@ -58,7 +58,9 @@ constexpr std::array<int, LabCategory::Count> kTabLessons{Lesson::TowerLab, Less
 
 bool IsVeiled(const SceneObject& button)
 {
-    const auto isVeil = [](const SceneObject* object) { return object->name.ends_with("Lock") && object->IsActiveSelf(); };
+    const auto isVeil = [](const SceneObject* object) {
+        return object->name.ends_with("Lock") && object->IsActiveSelf();
+    };
     for (const SceneObject* above = button.Parent(); above && above->name != "Content"; above = above->Parent())
         if (std::ranges::any_of(above->Children(), isVeil))
             return true;

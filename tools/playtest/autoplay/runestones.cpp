@@ -113,10 +113,11 @@ void AddRuneOffers(Offers& offers)
         for (int tier = 0; tier <= weakest && tier + 1 < kTierCount; ++tier) {
             if (std::ssize(SpareRunes(type, tier)) < TeamEquipManager::kPartSlotCount + (tier < weakest))
                 continue;
-            offers.push_back({.name = "a runestone's upgrade",
-                              .worth = ShareOfTeam(arrow) * kTierGain / static_cast<float>(1 + 3 * (weakest - tier)),
-                              .price = RunestoneInfoManager::instance->runeUpgradePriceInfo[type].upgradeTierPrice[tier],
-                              .buy = [=](Hands& hands) { Forge(hands, arrow, type, tier); }});
+            offers.push_back(
+                {.name = "a runestone's upgrade",
+                 .worth = ShareOfTeam(arrow) * kTierGain / static_cast<float>(1 + 3 * (weakest - tier)),
+                 .price = RunestoneInfoManager::instance->runeUpgradePriceInfo[type].upgradeTierPrice[tier],
+                 .buy = [=](Hands& hands) { Forge(hands, arrow, type, tier); }});
         }
     }
 }

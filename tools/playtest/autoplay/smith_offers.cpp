@@ -44,7 +44,8 @@ Cards SpareArrows(const std::function<bool(const CurrentArrowInfo&)>& fits)
 {
     Cards cards;
     for (int index = DataManager::Instance().currentHaveArrowCount - 1; index >= 0; --index)
-        if (const auto& arrow = Owned(index); arrow.currentEquippedPositionIndex == kNone && !arrow.locked && fits(arrow))
+        if (const auto& arrow = Owned(index);
+            arrow.currentEquippedPositionIndex == kNone && !arrow.locked && fits(arrow))
             cards.push_back(ArrowCard(index));
     return cards;
 }
@@ -93,7 +94,8 @@ std::vector<Food> Larder()
                        BlackSmithManager::ReturnSlimeNeedGold(kind)});
     for (int tier = 0; tier < kTierCount && IsOutgrown(tier); ++tier)
         for (const std::string& card : SpareArrows([&](const auto& arrow) { return arrow.currentTier == tier; }))
-            larder.push_back({card, Tables().arrowExpInfo[tier].givingExpAmount, Tables().arrowExpInfo[tier].needGoldAmount});
+            larder.push_back(
+                {card, Tables().arrowExpInfo[tier].givingExpAmount, Tables().arrowExpInfo[tier].needGoldAmount});
     std::ranges::stable_sort(larder, std::greater(), &Food::exp);
     return larder;
 }
@@ -118,7 +120,8 @@ void OfferLevels(Offers& offers, int index, const std::vector<Food>& larder)
         gold += food.gold;
     };
     for (const Food& food : larder)
-        if (exp + food.exp <= room && exp < 2 * need(arrow.currentLevel) && cards.size() < BlackSmithManager::kMergeSlots)
+        if (exp + food.exp <= room && exp < 2 * need(arrow.currentLevel) &&
+            cards.size() < BlackSmithManager::kMergeSlots)
             feed(food);
     if (cards.empty())
         feed(larder.back());
@@ -140,7 +143,8 @@ void OfferEvolution(Offers& offers, int index)
     if (tier + 1 >= kTierCount)
         return;
     const auto& price = Tables().arrowEvolutionInfo[tier];
-    const Cards cards = Material(price.needArrowAmount, tier, [&](const auto& spare) { return spare.currentTier == tier; });
+    const Cards cards =
+        Material(price.needArrowAmount, tier, [&](const auto& spare) { return spare.currentTier == tier; });
     if (!cards.empty())
         offers.push_back(AtTheAnvil("an evolution", index, kEvolutionGain, price.needGoldAmount, BlacksmithTab::Level,
                                     cards, "LevelPage/UpgradeButton"));
