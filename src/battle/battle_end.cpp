@@ -1,6 +1,8 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "facilities/portal_stage.h"
+#include "facilities/portal_manager.h"
 #include "edition/kexo_static_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "lobby/main_manager.h"
@@ -14,8 +16,6 @@ constexpr float kWinMusicFade = 0.01f;
 constexpr float kLossMusicFade = 1.5f;
 /// Defeats that a normal win takes off the count that weakens the enemies.
 constexpr int kLossesForgottenByWin = 3;
-/// The hell tower's floors below this one can be played again and again, and never count as cleared.
-constexpr int kFirstClearableFloor = 9;
 
 } // namespace
 
@@ -52,18 +52,21 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
         loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
         break;
     }
-    case StageType::World: data.portalWorldStageCleared.at(stageIndex) = true; break;
+    case StageType::World: data.portalWorldStageCleared.at(stageIndex) = true;
+ portalManager->SetWorldPortalStages(); break;
     case StageType::Dungeon:
         ++data.dailyQuestSolvedCondition[DailyQuest::DungeonsWon];
         ++data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon];
         ++data.monthlyQuestSolvedCondition[MonthlyQuest::DungeonsWon];
         break;
     case StageType::HellTower:
-        if (stageIndex >= kFirstClearableFloor) {
+        if (stageIndex >= PortalManager::kFirstClearableFloor) {
             data.portalHellTowerStageCleared.at(stageIndex) = true;
+ portalManager->SetHellTowerPortalStages();
         }
         break;
-    case StageType::EndlessTower: ++data.endlessCurrentStage; break;
+    case StageType::EndlessTower: ++data.endlessCurrentStage;
+ portalManager->hellTowerMap_PortalStages[PortalManager::kEndlessTowerButton]->ResetPowerText(); break;
     }
 }
 

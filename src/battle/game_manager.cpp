@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/time_manager.h"
+#include "facilities/portal_manager.h"
 #include "enemies/enemy_spawner.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
@@ -87,6 +88,7 @@ void GameManager::OnCreate()
     enemySpawner = &FindComponent<EnemySpawner>();
     mainManager = &FindComponent<MainManager>();
     skillManager = &FindComponent<SkillManager>();
+    portalManager = &FindComponent<PortalManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     arrowObjectPooler = &FindComponent<ObjectPooler>(Poolers::kArrows);

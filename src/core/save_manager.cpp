@@ -4,6 +4,7 @@
 #include "core/record_repair.h"
 #include "core/save_format.h"
 #include "core/time_manager.h"
+#include "facilities/portal_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "platform/base/log.h"
@@ -108,6 +109,7 @@ void SaveManager::Adopt(PlayerRecord loaded, std::vector<std::string> problems)
     outOfRange |= ArrowInfoManager::instance->ClampLevels(loaded.currentArrowInfo);
     outOfRange |= FindComponent<LabManager>().ClampLevels(loaded);
     outOfRange |= FindComponent<ClosetManager>().ClampLevels(loaded);
+    outOfRange |= FindComponent<PortalManager>().ClampLevels(loaded);
     if (outOfRange)
         problems.emplace_back("values out of range");
     data.Record() = std::move(loaded);

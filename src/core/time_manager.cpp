@@ -3,6 +3,7 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/save_manager.h"
+#include "facilities/portal_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
@@ -22,8 +23,6 @@
 
 namespace qw {
 namespace {
-
-constexpr int kKeyCap = 10;
 
 /// Rewards may lift a stock above its cap, and then it is left alone.
 template <class Amount>
@@ -135,6 +134,7 @@ void TimeManager::Tick()
     ApplyChangedDataWhenTimeChangedForGeneral(play - 1, play);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheel - 1, wheel);
     FindComponent<MainManager>().ResetLobbyResourceText();
+    FindComponent<PortalManager>().ResetResourceText();
 }
 
 void TimeManager::ApplyChangedDataWhenTimeChangedForGeneral(float prevTime, float currentTime)
@@ -199,8 +199,8 @@ void TimeManager::CalculateAddEnergy(int increaseAmount)
 
 void TimeManager::CalculateAddKey(int increaseAmount)
 {
-    Regenerate(DataManager::Instance().currentSlimeKey, increaseAmount, kKeyCap);
-    Regenerate(DataManager::Instance().currentDungeonKey, increaseAmount, kKeyCap);
+    Regenerate(DataManager::Instance().currentSlimeKey, increaseAmount, PortalManager::maxSlimeKey);
+    Regenerate(DataManager::Instance().currentDungeonKey, increaseAmount, PortalManager::maxDungeonKey);
 }
 
 int TimeManager::CalculateChangedDataCountByTime(float prevTime, float currentTime, float timeSpan)

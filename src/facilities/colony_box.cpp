@@ -3,6 +3,8 @@
 #include "core/sound_manager.h"
 #include "core/time_manager.h"
 #include "facilities/depot_manager.h"
+#include "facilities/portal_manager.h"
+#include "facilities/portal_stage.h"
 #include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -39,6 +41,22 @@ constexpr float kHoursPerPeriod = 1.0f / 12;
 constexpr float kLongestAbsence = 48 * TimeManager::kHour;
 constexpr float kDropshipStay = 5;
 
+/// Of the player's colonies together. The hell tower's give nothing but gold.
+float HourlyOutput(const PortalManager& portal, ColonyRewardResourceType produce)
+{
+    float sum = 0;
+    const auto addMap = [&](const auto& stages, const Flags& cleared, const std::vector<int>& levels) {
+        for (size_t i = 0; i < cleared.size(); ++i)
+            if (cleared[i] && stages[i]->colony && stages[i]->colonyRewardResourceType == produce)
+                sum += portal.CalculateColonyRewardAmountPerHour(*stages[i], levels[i]);
+    };
+    const DataManager& data = DataManager::Instance();
+    addMap(portal.worldMap_PortalStages, data.portalWorldStageCleared, data.worldColonyLevel);
+    if (produce == ColonyRewardResourceType::Gold)
+        addMap(portal.hellTowerMap_PortalStages, data.portalHellTowerStageCleared, data.hellTowerColonyLevel);
+    return sum;
+}
+
 } // namespace
 
 void DepotManager::DescribeColonyBox(TypeInfo& type)
@@ -55,7 +73,12 @@ void DepotManager::GetRewardFromColonyPerFiveMin()
 {
     auto& box = DataManager::Instance().colonyDepotSumOfResource;
     for (int resource = 0; resource < DepotResource::Count; ++resource) {
-        box[resource] = std::min(box[resource], ReturnMaxOfColonyResourceInBox(resource));
+        const float amount = HourlyOutput(*mainManager->portalManager, kCompartments[resource].produce) *
+                             kHoursPerPeriod * (1 + gameManager->chemical_colonyResourceProductionAmountBonus) *
+                             (1 + gameManager->special_increaseColonyResourceProductionAmount);
+        box[resource] = std::min(box[resource] + amount, ReturnMaxOfColonyResourceInBox(resource));
+        if (resource == DepotResource::Gold)
+            Log::Diagnostic(fmt::format("sumOfGold:{}", amount));
     }
     if (colonyResourcePopupGB->IsActive())
         SetColonyBox();

@@ -1,6 +1,7 @@
 #include "lobby/main_manager.h"
 
 #include "battle/game_manager.h"
+#include "facilities/portal_manager.h"
 #include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "facilities/closet_manager.h"
@@ -50,6 +51,7 @@ void MainManager::OnCreate()
     teamEquipManager = &FindComponent<TeamEquipManager>();
     marketManager = &FindComponent<MarketManager>();
     iapManager = &FindComponent<IAPManager>();
+    portalManager = &FindComponent<PortalManager>();
     labManager = &FindComponent<LabManager>();
     closetManager = &FindComponent<ClosetManager>();
     throneManager = &FindComponent<ThroneManager>();

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/sound_manager.h"
+#include "facilities/portal_manager.h"
 #include "edition/kexo_static_manager.h"
 #include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/team_equip/team_equip_manager.h"
@@ -112,6 +113,7 @@ void MainManager::OpenPortalPanel()
 {
     buildingCanvas->SetActive(false);
     portalPanel->SetActive(true);
+    portalManager->InitPortalPanel();
 }
 
 void MainManager::ClickClosetButton()

@@ -2,6 +2,7 @@
 #include "core/data_manager.h"
 #include "core/game_services_manager.h"
 #include "facilities/depot_manager.h"
+#include "facilities/portal_manager.h"
 #include "lobby/main_manager.h"
 #include "lobby/play_reward_manager.h"
 #include "lobby/tutorial_manager.h"
@@ -19,7 +20,6 @@ constexpr int kStagesForGoldReward = 5;
 
 /// Pays for the level-up that the blacksmith's lesson asks for.
 constexpr float kBlacksmithGold = 4000;
-constexpr int kKeysForDungeons = 10;
 
 /// In the order in which the archers join.
 constexpr std::array kArcherLessons{Lesson::SecondArcher, Lesson::WorldMap, Lesson::FacilityLab, Lesson::FifthArcher};
@@ -68,8 +68,8 @@ void TutorialManager::CheckTutorialStart()
         StartTutorial(lesson, false);
         if (lesson == Lesson::Dungeons) {
             DataManager& data = DataManager::Instance();
-            data.currentSlimeKey = std::max(data.currentSlimeKey, kKeysForDungeons);
-            data.currentDungeonKey = std::max(data.currentDungeonKey, kKeysForDungeons);
+            data.currentSlimeKey = std::max(data.currentSlimeKey, PortalManager::maxSlimeKey);
+            data.currentDungeonKey = std::max(data.currentDungeonKey, PortalManager::maxDungeonKey);
         }
     }
     ResetTutorialLock();
