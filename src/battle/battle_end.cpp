@@ -1,10 +1,10 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
-#include "facilities/portal_stage.h"
-#include "facilities/portal_manager.h"
 #include "edition/kexo_static_manager.h"
 #include "enemies/enemy_spawner.h"
+#include "facilities/portal_manager.h"
+#include "facilities/portal_stage.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "tables/stage_info_manager.h"
@@ -52,8 +52,10 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
         loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
         break;
     }
-    case StageType::World: data.portalWorldStageCleared.at(stageIndex) = true;
- portalManager->SetWorldPortalStages(); break;
+    case StageType::World:
+        data.portalWorldStageCleared.at(stageIndex) = true;
+        portalManager->SetWorldPortalStages();
+        break;
     case StageType::Dungeon:
         ++data.dailyQuestSolvedCondition[DailyQuest::DungeonsWon];
         ++data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon];
@@ -62,11 +64,13 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
     case StageType::HellTower:
         if (stageIndex >= PortalManager::kFirstClearableFloor) {
             data.portalHellTowerStageCleared.at(stageIndex) = true;
- portalManager->SetHellTowerPortalStages();
+            portalManager->SetHellTowerPortalStages();
         }
         break;
-    case StageType::EndlessTower: ++data.endlessCurrentStage;
- portalManager->hellTowerMap_PortalStages[PortalManager::kEndlessTowerButton]->ResetPowerText(); break;
+    case StageType::EndlessTower:
+        ++data.endlessCurrentStage;
+        portalManager->hellTowerMap_PortalStages[PortalManager::kEndlessTowerButton]->ResetPowerText();
+        break;
     }
 }
 

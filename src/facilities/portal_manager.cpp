@@ -85,7 +85,8 @@ void PortalManager::Validate() const
     });
     ValidateRows("hellTowerMap_PortalStages", hellTowerMap_PortalStages, [](const auto& stage, int position) {
         const StageType type = position == kEndlessTowerButton ? StageType::EndlessTower : StageType::HellTower;
-        Expect(stage->stageType == type && stage->stageIndex == position, "the floors in order, then the endless tower");
+        Expect(stage->stageType == type && stage->stageIndex == position,
+               "the floors in order, then the endless tower");
     });
 }
 

@@ -17,7 +17,8 @@ class Text;
 struct PlayerRecord;
 
 /// The maps behind the portal: the world, the dungeons and the hell tower. The player picks a stage there, reads what
-/// it costs and gives, and starts it; a stage that has been won for good is a colony, and is upgraded in the same place.
+/// it costs and gives, and starts it; a stage that has been won for good is a colony, and is upgraded in the same
+/// place.
 class PortalManager : public Component {
     QW_COMPONENT(PortalManager, Component)
 

@@ -123,7 +123,9 @@ void PortalManager::ShowRewards(const PortalStage& stage)
         const Rune& rune = reward.rune;
         switch (reward.rewardType) {
         case StageRewardType::Item: putItem(reward.rewardItemID, reward.rewardItemAmount); break;
-        case StageRewardType::Arrow: mainManager->PutArrowItemSlot(grid, reward.rewardArrowID, SlotList::General); break;
+        case StageRewardType::Arrow:
+            mainManager->PutArrowItemSlot(grid, reward.rewardArrowID, SlotList::General);
+            break;
         case StageRewardType::Rune:
             mainManager->PutRuneItemSlot(grid, rune.runeType, rune.runePerkID, rune.runeTier, SlotList::General);
             break;
@@ -136,7 +138,8 @@ void PortalManager::ShowColony(const PortalStage& stage)
 {
     if (!stage.colony) {
         colonyLevelTitleText->text = Tr(stage.stageTitleString);
-        for (const auto& label : {colonyLevelText, colonyResourceProductionTitleText, colonyResourceProductionAmountText})
+        for (const auto& label :
+             {colonyLevelText, colonyResourceProductionTitleText, colonyResourceProductionAmountText})
             label->text.clear();
         return;
     }

@@ -1,12 +1,12 @@
 #include "lobby/main_manager.h"
 
 #include "battle/game_manager.h"
-#include "facilities/portal_manager.h"
 #include "equipment/blacksmith/black_smith_manager.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "facilities/closet_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/lab_manager.h"
+#include "facilities/portal_manager.h"
 #include "facilities/spinhouse_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/daily_reward_manager.h"
