@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/random.h"
+#include "skills/perks/perk_pools.h"
 
 namespace qw {
 namespace {
@@ -23,7 +24,6 @@ constexpr Explosion kBigExplosion{"bigexplo", 1.5f};
 constexpr float kExplosionChance = 0.2f;
 constexpr float kExplosionEffectTime = 3;
 
-constexpr std::string_view kBurstEffect = "p11";
 constexpr float kBurstEffectTime = 1;
 constexpr float kRicochetRange = 4;
 
@@ -134,7 +134,7 @@ void ArrowController::HitEnemy(Collider& enemy)
     ObjectPooler& effects = *gameManager->effectObjectPooler;
     const Vec2 center = enemy.Bounds().Center();
     if (burstOn)
-        effects.ShowEffect(kBurstEffect, center, kBurstEffectTime);
+        effects.ShowEffect(PerkPools::kBurst, center, kBurstEffectTime);
     MaybeExplode(effects, kSmallExplosion, center, perkExplosionDamage);
     MaybeExplode(effects, kBigExplosion, center, perkBigExplosionDamage);
 

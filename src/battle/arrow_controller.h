@@ -58,10 +58,13 @@ class ArrowController : public Component, public IPooledObject {
 
     void InitBaiscData();
     void InitializePerkInfo();
+    /// Does a perk's part of the shot, or else leaves its mark for the enemy. This is in arrow_perks.cpp.
     void ApplyPerk(int perkType, int perkID, int perkLevel, int positionIndex);
     /// Ends the arrow's flight and returns it to its pool.
     virtual void DisableItself();
     void RemoveAddedAllEffects();
+    /// The middle of its picture's right edge.
+    Vec2 Tip() const;
 
     void OnCreate() override;
     void OnObjectSpawn() override;
@@ -75,6 +78,12 @@ private:
     Routine DisableItselfCor();
     void HitEnemy(Collider& enemy);
     void Ricochet(const Collider& justHit);
+
+    // arrow_perks.cpp
+    /// Another arrow from the same bow, `turn` degrees off this one's line.
+    ArrowController* ShootExtraArrow(int positionIndex, float turn, float extraDamage) const;
+    Routine SpawnShadowArrow(int positionIndex);
+    void Carry(SceneObject& effect);
 };
 
 } // namespace qw

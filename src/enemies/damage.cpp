@@ -76,6 +76,7 @@ bool EnemyController::TakeDamage(float damage, ArrowController& arrow, bool acti
         return isDead;
     ChangeDamageColor();
     const bool critical = Random::Value() < arrow.criticalRate;
+    ApplyPerks(damage, arrow);
     if (activeHitEffect)
         ShowHitEffect(headshot ? "Headshot" : critical ? "Critical" : hitEffectName);
 
@@ -195,6 +196,7 @@ void EnemyController::ShowDamageText(float damage, bool critical, bool isHeadsho
 void EnemyController::Dead()
 {
     isDead = true;
+    ReleaseDeathEffects();
     RemoveAddedAllEffects();
     mainBodyTransform->SetLocal({});
     gameManager->effectObjectPooler->ShowEffect(

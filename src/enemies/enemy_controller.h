@@ -183,6 +183,10 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
     void InitializePerkRelatedValues();
     void ResetPerkRelatedValues() { static_cast<PerkMarks&>(*this) = {}; }
 
+    // What an arrow's perks do to it: perks.cpp
+
+    void ApplyPerk(int perkType, int perkID, float perkAmount, float damage, const ArrowController& arrow);
+
     // The small bar over its head: hit_point_bar.cpp
 
     Handle<SceneObject> hpSetGameObject, hpfgTransform, armorfgTransform;
@@ -298,6 +302,12 @@ private:
     void ShowHitEffect(std::string_view tag) const;
     void Suffer(float damage);
     Color RestingColor() const;
+
+    // perks.cpp
+    void ApplyPerks(float damage, const ArrowController& arrow);
+    /// Those that the killing hit has marked, and the castle's firebolts.
+    void ReleaseDeathEffects();
+    void HatchBroodling() const;
 
     // hit_point_bar.cpp
     void HideHpBar();
