@@ -8,6 +8,7 @@
 #include "core/sound_manager.h"
 #include "platform/content/describe.h"
 #include "platform/scene/random.h"
+#include "skills/perks/wormhole.h"
 #include "skills/skill_manager.h"
 #include "skills/summons/summon.h"
 
@@ -37,6 +38,11 @@ constexpr Rect kSkeletonArea{{-6, -4}, {-2.5f, 4}};
 constexpr float kRiseTime = 0.1f, kGraveTime = 2;
 constexpr float kOpeningSkeletonInterval = 0.3f;
 constexpr float kOpeningSkeletonLife = 70, kLaterSkeletonLife = 60;
+
+constexpr std::string_view kBlackHole = "p24";
+constexpr Rect kBlackHoleArea{{GameManager::minX + 2, GameManager::minY + 1},
+                              {GameManager::maxX - 1, GameManager::maxY - 1}};
+constexpr float kBlackHoleLife = 5;
 
 constexpr std::string_view kFist = "FistMonster";
 constexpr Rect kFistArea{{-2, -1.5f}, {-1.5f, -1}};
@@ -202,6 +208,19 @@ Routine GameManager::RaiseSkeleton(float lifeTime)
         skeleton->basicDamage = SkillManager::ReturnSkeletonDamage(MainArcherDamage());
         skeleton->lifeTime = lifeTime;
         skeleton->basicHP = SkillManager::ReturnSkeletonHP(finalMaxCastleHP, MainArcherDamage());
+    }
+}
+
+Routine GameManager::SpawnRandomBlackhole()
+{
+    co_await Seconds{kFirstRoundDelay};
+    while (battleState) {
+        SoundManager::Instance().SpawnBlackholeSound();
+        if (auto* hole = effectObjectPooler->Spawn<Wormhole>(kBlackHole, SomewhereIn(kBlackHoleArea))) {
+            hole->damage = MainArcherDamage() * hole->blackholeAttackIntervalTime;
+            hole->lifeTime = kBlackHoleLife;
+        }
+        co_await Seconds{special_randomBlackholeSpawnTime};
     }
 }
 

@@ -150,6 +150,8 @@ void GameManager::ActivateLabAbility()
         special_mainArcherAutoAim = true;
     if (OwnsUpgrade(SpecialLab::DoubleSpeed))
         special_gameDoubleSpeed = true;
+    if (OwnsUpgrade(SpecialLab::BlackHoles))
+        StartRoutine(SpawnRandomBlackhole());
 }
 
 } // namespace qw

@@ -150,6 +150,7 @@ TEST_F(FieldWeaponsTest, EverythingThatRepeatsStartsAndNothingFollowsIntoTheLobb
     Wait(1.5f);
     EXPECT_EQ(battle.currentBarricadeCreateCount, battle.facility_autoBarricadeCreateCount);
     EXPECT_EQ(Effects("s15"), battle.chemical_initSkeletonSpawnCount + 1);
+    EXPECT_EQ(Effects("p24"), 1);
     EXPECT_GT(battle.currentCastleHP, kWallHp / 2);
 
     battle.TakeDamage(2 * kWallHp, 0);
