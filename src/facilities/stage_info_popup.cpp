@@ -10,6 +10,7 @@
 #include "platform/content/describe.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tables/stage_info_manager.h"
 #include "tables/translation.h"
@@ -78,7 +79,9 @@ void PortalManager::OpenStageInfo(PortalStage& stage)
                          : stage.stageType == StageType::Dungeon ? dungeonRect
                                                                  : HellTowerRect);
     Tween::KillAll(map);
-    Tween::MoveLocal(map, offset - stage.Object().LocalPosition(), kScrollTime).With(Ease::InQuad);
+    const ScrollView& view = *map.GetInParents<ScrollView>();
+    const Vec2 scrolls(view.horizontal, view.vertical);
+    Tween::MoveLocal(map, (offset - stage.Object().LocalPosition()) * scrolls, kScrollTime).With(Ease::InQuad);
 }
 
 void PortalManager::OpenStageInfoPopup()

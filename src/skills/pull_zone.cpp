@@ -1,7 +1,10 @@
 #include "skills/pull_zone.h"
 
 #include "enemies/enemy_controller.h"
+#include "core/sound_manager.h"
 #include "platform/physics/body.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace qw {
 
@@ -28,6 +31,22 @@ void PullZone::ReleaseAll()
 {
     ForEach([this](EnemyController& enemy) { Release(enemy); });
     Clear();
+}
+
+void PullZone::Crush(float damage) const
+{
+    ForEach([damage](EnemyController& enemy) {
+        enemy.SetSortingLayer();
+        enemy.TakeDamage(damage, false);
+        SoundManager::Instance().AttackSound(AttackSoundVar::Tick);
+    });
+}
+
+void TintHole(SpriteRenderer& swirl, const std::vector<Handle<ParticleSystem>>& particles, float strength)
+{
+    swirl.color = {strength, strength, strength, strength};
+    for (ParticleSystem* system : particles)
+        system->startColor = swirl.color;
 }
 
 } // namespace qw

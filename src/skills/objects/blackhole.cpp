@@ -1,7 +1,6 @@
 #include "skills/objects/blackhole.h"
 
-#include "core/sound_manager.h"
-#include "enemies/enemy_controller.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
 
@@ -26,10 +25,7 @@ void Blackhole::Validate() const
 
 void Blackhole::Tint(float strength)
 {
-    const Color color{strength, strength, strength, strength};
-    wormholeSpriteRenderer->color = color;
-    for (ParticleSystem* system : particles)
-        system->startColor = color;
+    TintHole(*wormholeSpriteRenderer, particles, strength);
 }
 
 void Blackhole::FixedUpdate()
@@ -39,13 +35,8 @@ void Blackhole::FixedUpdate()
     Tint(overCastle ? Clamp01(castleFrontXPos / x) : 1);
     Object().Translate({moveSpeed * Time::kPhysicsStep * (overCastle ? kHurry : 1), 0});
 
-    if (TickIsDue(nextAttackDelay, blackholeAttackIntervalTime)) {
-        enemies.ForEach([this](EnemyController& enemy) {
-            enemy.SetSortingLayer();
-            enemy.TakeDamage(damage, false);
-            SoundManager::Instance().AttackSound(AttackSoundVar::Tick);
-        });
-    }
+    if (TickIsDue(nextAttackDelay, blackholeAttackIntervalTime))
+        enemies.Crush(damage);
     if (x > kEndX)
         Object().Destroy();
 }
