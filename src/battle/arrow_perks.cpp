@@ -7,9 +7,9 @@
 #include "platform/base/numbers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "skills/attackable_object.h"
 #include "skills/perks/hell_laser.h"
 #include "skills/perks/perk_pools.h"
-#include "skills/attackable_object.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/perk_ids.h"
 #include "tables/perk_info_manager.h"
@@ -190,7 +190,8 @@ Routine ArrowController::SpawnShadowArrow(int positionIndex)
     // It may have hit by now, and even be in the air again as a plain arrow.
     if (!shadow.InSameLife())
         co_return;
-    if (SceneObject* smoke = gameManager->effectObjectPooler->GetPooledObject(PerkPools::kShadow, shadow->col->Bounds().Center()))
+    if (SceneObject* smoke =
+            gameManager->effectObjectPooler->GetPooledObject(PerkPools::kShadow, shadow->col->Bounds().Center()))
         shadow->Carry(*smoke);
 }
 

@@ -1,21 +1,21 @@
 // What the perks on an arrow do to the enemy that it hits, and what they release if the hit kills.
 
 #include "battle/arrow_controller.h"
+#include "battle/chance.h"
 #include "battle/game_manager.h"
 #include "battle/object_pooler.h"
 #include "core/data_manager.h"
 #include "enemies/enemy_controller.h"
 #include "platform/base/numbers.h"
-#include "battle/chance.h"
+#include "skills/objects/radiation_floor.h"
 #include "skills/perks/bolt.h"
 #include "skills/perks/guardian_spirit.h"
 #include "skills/perks/lightning_chain.h"
 #include "skills/perks/mini_arrow.h"
 #include "skills/perks/perk_pools.h"
 #include "skills/perks/wormhole.h"
-#include "skills/radiation_floor.h"
 #include "skills/skill_manager.h"
-#include "skills/summon.h"
+#include "skills/summons/summon.h"
 #include "tables/perk_ids.h"
 
 namespace qw {
@@ -108,7 +108,9 @@ void EnemyController::ApplyPerk(int perkType, int perkID, float perkAmount, floa
     case ShellCracker: addDamageIf(currentArmor > 0); break;
     case Fowler: addDamageIf(positionType.fly); break;
     case MonsterHunter: addDamageIf(mutation); break;
-    case Cruelty: addDamageIf(burnedState || poisoningState > 0 || bleedingState || stunningState || glueState > 0); break;
+    case Cruelty:
+        addDamageIf(burnedState || poisoningState > 0 || bleedingState || stunningState || glueState > 0);
+        break;
     case GiantSlayer: perkAddDamage += finalMaxHp * perkAmount * (isBoss ? kBossSlayerShare : 1); break;
     case Bullseye:
         if (!isBoss && Random::Value() < perkAmount) {

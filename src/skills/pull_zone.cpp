@@ -1,7 +1,7 @@
 #include "skills/pull_zone.h"
 
-#include "enemies/enemy_controller.h"
 #include "core/sound_manager.h"
+#include "enemies/enemy_controller.h"
 #include "platform/physics/body.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"

@@ -115,12 +115,14 @@ protected:
     {
         PlayerArrowInfo& archer = battle.playerArrowInfo[kMainArcher];
         float highest = -1;
-        for (archer.shootArrowCount = 1; archer.shootArrowCount <= (withPerk ? kMostShots : 3); ++archer.shootArrowCount) {
+        for (archer.shootArrowCount = 1; archer.shootArrowCount <= (withPerk ? kMostShots : 3);
+             ++archer.shootArrowCount) {
             GameManager::DeactiveAllPooledObjects();
             battle.currentManaCount = archer.currentStimpackAmount = archer.perkAccumulateAddDamageWhenKillEnemy = 0;
             battle.currentCastleHP = kWallHp / 2;
             const EnemyController& enemy = PlaceTarget(tried.target);
-            auto& arrow = *battle.arrowObjectPooler->Spawn<ArrowController>(archer.arrowName, enemy.Center() - Vec2{4.5f, 0});
+            auto& arrow =
+                *battle.arrowObjectPooler->Spawn<ArrowController>(archer.arrowName, enemy.Center() - Vec2{4.5f, 0});
             arrow.playerArrowInfoIndex = kMainArcher;
             arrow.damage = 100;
             arrow.attackRate = arrow.criticalDamage = 1;
@@ -130,8 +132,9 @@ protected:
                 arrow.ApplyPerk(number / kPerksPerType, number % kPerksPerType, kPerkLevel, kMainArcher);
 
             for (int frame = 0; frame < kFramesWatched; ++frame, session.RunFrame())
-                highest = std::max(highest, tried.measure({arrow, enemy, battle, [this](auto tag) { return Effects(tag); },
-                                                           InUse(*battle.arrowObjectPooler, archer.arrowName)}));
+                highest =
+                    std::max(highest, tried.measure({arrow, enemy, battle, [this](auto tag) { return Effects(tag); },
+                                                     InUse(*battle.arrowObjectPooler, archer.arrowName)}));
             if (withPerk && highest > without)
                 break;
         }

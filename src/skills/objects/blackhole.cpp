@@ -1,8 +1,8 @@
 #include "skills/objects/blackhole.h"
 
-#include "platform/render/sprite_renderer.h"
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace qw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "battle/scene_names.h"
 #include "enemies/enemy_controller.h"
-#include "platform/physics/body.h"
 #include "platform/content/describe.h"
+#include "platform/physics/body.h"
 
 namespace qw {
 

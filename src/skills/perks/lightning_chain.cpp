@@ -3,9 +3,9 @@
 #include "battle/scene_names.h"
 #include "core/sound_manager.h"
 #include "enemies/enemy_controller.h"
+#include "platform/content/describe.h"
 #include "platform/render/line_renderer.h"
 #include "skills/perks/targets.h"
-#include "platform/content/describe.h"
 
 namespace qw {
 namespace {

@@ -4,8 +4,8 @@
 #include "battle/object_pooler.h"
 #include "battle/scene_names.h"
 #include "enemies/enemy_controller.h"
-#include "skills/perks/perk_pools.h"
 #include "platform/content/describe.h"
+#include "skills/perks/perk_pools.h"
 
 namespace qw {
 namespace {
