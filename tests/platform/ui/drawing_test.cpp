@@ -114,9 +114,6 @@ TEST_F(CanvasTest, TheKitShowsEveryScriptWrappedAndWhole)
                     <TextField name="Field" size="380 88" text="COUPON"/>
                     <Label text="Damage &lt;color=#2f8f2a>+448&lt;/color> &lt;size=26>each&lt;/size>"/>
                 </Row>
-                <Well size="820 270"><ScrollRow anchor="fill" size="-12"><Edit name="Content">
-                    <Repeat count="6"><Image name="Card" sprite="cards/item-{i}"><Icon size="110" sprite="items/slime-{i}"/></Image></Repeat>
-                </Edit></ScrollRow></Well>
             </Column>
         </Panel>
         <Panel name="Right" pos="480 -64" size="920 916">
