@@ -2,7 +2,10 @@
 
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
+#include "facilities/portal_manager.h"
+#include "facilities/portal_stage.h"
 #include "playtest/autoplay/chores.h"
+#include "playtest/autoplay/map.h"
 #include "playtest/autoplay/offer.h"
 #include "playtest/autoplay/team.h"
 #include "playtest/fight.h"
@@ -22,6 +25,7 @@ constexpr std::array kSittings{8h, 13h, 20h};
 constexpr int kMostTries = 10;
 /// How much stronger the player wants to be before another try, for each defeat in a row.
 constexpr float kGrowthPerRoadLoss = 0.04f;
+constexpr float kGrowthPerMapLoss = 0.15f;
 /// Real seconds.
 constexpr float kLongestMarch = 5;
 
@@ -29,6 +33,12 @@ const StageSpawnInfo& NextRoadStage()
 {
     const int index = StageInfoManager::CalculateNormalStageIndex(DataManager::Instance().currentStage);
     return StageInfoManager::instance->normalStageSpawnInfo[index];
+}
+
+bool IsRepeatable(const PortalStage& place)
+{
+    return place.stageType == StageType::Dungeon ||
+           (place.stageType == StageType::HellTower && place.stageIndex < PortalManager::kFirstClearableFloor);
 }
 
 } // namespace
@@ -83,6 +93,13 @@ void Campaign::Prepare()
 
 bool Campaign::PlayNextBattle()
 {
+    if (const PortalStage* place = style_ == Style::Sensible ? ChoosePlace() : nullptr) {
+        ShowPlace(hands_, *place);
+        session_.Tap(ObjectAt("StageInfo/Action"));
+        ++visits_[place->title.name];
+        PlayBattle(places_[place], place->Object().name, place->BattleLevel());
+        return true;
+    }
     if (!IsWorthTrying(road_[DataManager::Instance().currentStage], kGrowthPerRoadLoss) || !CanPay(NextRoadStage()))
         return false;
     hands_.Visit(Hands::Screen::Lobby);
@@ -112,6 +129,22 @@ bool Campaign::CanPay(const StageSpawnInfo& stage)
     return isCharged() || (Recharge(hands_) && isCharged());
 }
 
+// Conquests come first. Keys go to the series visited least, at the hardest place that the player trusts itself with.
+const PortalStage* Campaign::ChoosePlace()
+{
+    std::map<std::string, const PortalStage*> hardest;
+    for (const PortalStage* place : OpenPlaces()) {
+        if (place->IsCleared() || place->BattleLevel() > DataManager::Instance().currentStage ||
+            !IsWorthTrying(places_[place], kGrowthPerMapLoss) || !CanPay(*place->stageSpawnInfo))
+            continue;
+        if (!IsRepeatable(*place))
+            return place;
+        hardest[place->title.name] = place;
+    }
+    const auto choice = std::ranges::min_element(hardest, {}, [&](const auto& series) { return visits_[series.first]; });
+    return choice != hardest.end() ? choice->second : nullptr;
+}
+
 void Campaign::PlayRoadBattle()
 {
     const int level = DataManager::Instance().currentStage;
@@ -129,8 +162,8 @@ void Campaign::PlayBattle(Attempts& attempts, std::string_view name, int level)
     attempts.lostInARow = report.won ? 0 : attempts.lostInARow + 1;
     attempts.growthAtLoss = growth_;
     attempts.dayOfLoss = day;
-    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n",
-               day, name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
+    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n", day,
+               name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
                damageRate);
     log_.flush();
     hands_.FindWayHome();

@@ -9,6 +9,7 @@
 
 namespace qw {
 
+class PortalStage;
 struct StageSpawnInfo;
 
 /// A sensible player, who sits down three times a day and plays for as long as there is anything to gain. It reads the
@@ -42,6 +43,7 @@ private:
     bool PlayNextBattle();
     bool IsWorthTrying(const Attempts& attempts, float growthPerLoss) const;
     bool CanPay(const StageSpawnInfo& stage);
+    const PortalStage* ChoosePlace();
     void PlayRoadBattle();
     void PlayBattle(Attempts& attempts, std::string_view name, int level);
 
@@ -53,6 +55,9 @@ private:
     /// The worth of all upgrades so far.
     float growth_ = 0;
     std::map<int, Attempts> road_;
+    std::map<const PortalStage*, Attempts> places_;
+    /// Battles in each series of repeatable places, by its title.
+    std::map<std::string, int> visits_;
 };
 
 } // namespace qw

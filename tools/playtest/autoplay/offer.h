@@ -26,6 +26,7 @@ void AddSmithOffers(Offers& offers);
 void AddRuneOffers(Offers& offers);
 void AddLabOffers(Offers& offers);
 void AddClosetOffers(Offers& offers);
+void AddColonyOffers(Offers& offers);
 
 /// Spends each currency on what gives the most for its price, and saves up when that is too dear. Returns the worth of
 /// all that it bought.

@@ -28,6 +28,8 @@ Offers ListOffers()
         AddLabOffers(offers);
     if (Hands::IsOpen(Closet))
         AddClosetOffers(offers);
+    if (Hands::IsOpen(Map))
+        AddColonyOffers(offers);
     return offers;
 }
 
