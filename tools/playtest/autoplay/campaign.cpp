@@ -83,10 +83,10 @@ void Campaign::WaitForNextSitting()
 
 void Campaign::Prepare()
 {
+    if (style_ == Style::NeverUpgrades)
+        return EquipArrows(hands_);
     CollectRewards(hands_);
     EquipArrows(hands_);
-    if (style_ == Style::NeverUpgrades)
-        return;
     growth_ += GoShopping(hands_);
     SetRunestones(hands_);
 }
@@ -141,7 +141,8 @@ const PortalStage* Campaign::ChoosePlace()
             return place;
         hardest[place->title.name] = place;
     }
-    const auto choice = std::ranges::min_element(hardest, {}, [&](const auto& series) { return visits_[series.first]; });
+    const auto choice =
+        std::ranges::min_element(hardest, {}, [&](const auto& series) { return visits_[series.first]; });
     return choice != hardest.end() ? choice->second : nullptr;
 }
 
@@ -162,8 +163,8 @@ void Campaign::PlayBattle(Attempts& attempts, std::string_view name, int level)
     attempts.lostInARow = report.won ? 0 : attempts.lostInARow + 1;
     attempts.growthAtLoss = growth_;
     attempts.dayOfLoss = day;
-    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n", day,
-               name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
+    fmt::print(log_, "day {:2}  {:12} {:4}  wall {:3.0f} %  level {:3}  front {:3.0f} %  {:3.0f} s  damage {:.0f}\n",
+               day, name, report.won ? "won" : "lost", 100 * report.wallLeft, level, 100 * report.front, report.seconds,
                damageRate);
     log_.flush();
     hands_.FindWayHome();

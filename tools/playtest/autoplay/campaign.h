@@ -19,7 +19,7 @@ class Campaign {
 public:
     enum class Style {
         Sensible,
-        /// Hands out arrows and casts skills, but buys nothing and stays off the maps.
+        /// Follows the lessons, hands out the arrows that stages bring, and fights. It buys and claims nothing.
         NeverUpgrades
     };
 
