@@ -1,11 +1,15 @@
+#include "battle/arrow_controller.h"
 #include "battle/barricade.h"
 #include "core/data_manager.h"
 #include "core/game_services_manager.h"
 #include "enemies/bosses/flesh_wall.h"
 #include "enemies/bosses/war_machine.h"
 #include "platform/content/content_library.h"
+#include "platform/physics/body.h"
 #include "platform/ui/text.h"
+#include "skills/skill_manager.h"
 #include "support/enemy_test.h"
+#include "support/perk_setup.h"
 
 #include <set>
 
@@ -135,6 +139,49 @@ TEST_P(EveryBoss, EntersFightsAndFalls)
     EXPECT_EQ(DataManager::Instance().currentStage, 1);
     EXPECT_TRUE(DataManager::Instance().achievementSuccess[Achievement::FirstBoss]);
     EXPECT_TRUE(DataManager::Instance().achievementSuccess[expected.achievement]);
+}
+
+TEST_P(EveryBoss, OutlastsEveryPerkAndSkillAndFightsOn)
+{
+    constexpr float kHp = 1e6f;
+    constexpr int kHitsPerPerk = 30;
+    EnemyController& boss = CallBoss(GetParam().name);
+    session.Wait(5);
+    boss.currentHp = boss.finalMaxHp = kHp;
+    const auto fight = [&](float seconds) {
+        session.WaitUntil([&] { return battle.currentCastleHP = kWallHp, false; }, seconds);
+        ASSERT_TRUE(boss.IsInPlay());
+        ASSERT_EQ(boss.Require<Body>().bodyType, BodyType::Kinematic) << "holes leave bosses alone";
+        ASSERT_GT(boss.Center().x, battle.castleWallFrontVector.x);
+    };
+
+    for (int perk = 0; perk < static_cast<int>(PerkId::Count); ++perk) {
+        SCOPED_TRACE(testing::Message() << "perk " << perk);
+        GiveOnlyPerk(battle.playerArrowInfo[kMainArcher], static_cast<PerkId>(perk), 8);
+        const float before = boss.currentHp + boss.currentArmor;
+        // Its minions and limbs take their share too.
+        for (EnemyController* enemy : Enemies()) {
+            for (int hit = 0; hit < kHitsPerPerk && enemy->IsActive(); ++hit) {
+                battle.ShootingMainArrow(kMainArcher);
+                battle.mainArrowControllerSample->SetPosition(enemy->Center());
+                battle.mainArrowControllerSample->OnTriggerEnter(*enemy->softBoxCollider);
+            }
+        }
+        EXPECT_LT(boss.currentHp + boss.currentArmor, before);
+        ASSERT_NO_FATAL_FAILURE(fight(0.3f));
+    }
+    for (int skill = 0; skill < Skill::Count; ++skill) {
+        SCOPED_TRACE(testing::Message() << "skill " << skill);
+        battle.skillManager->currentTargetPos = boss.Position();
+        battle.skillManager->ActivateSkill(skill, kMainArcher);
+        ASSERT_NO_FATAL_FAILURE(fight(1.5f));
+    }
+
+    battle.skillManager->StopSkillManagerAllCoroutines();
+    ASSERT_NO_FATAL_FAILURE(fight(20));
+    EXPECT_FALSE(boss.stunningState || boss.frostTimerOn || boss.weakTimerOn || boss.glueState > 0);
+    EXPECT_NEAR(boss.currentAttackSpeed, boss.finalAttackSpeed, 0.01f);
+    EXPECT_TRUE(session.WaitUntil([&] { return WallDamage() > 0; }, 300)) << "it is stuck";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
