@@ -472,7 +472,8 @@ TEST_F(PerkTest, TheLaserLooksAtThreeEnemiesOnly)
     const std::array crowd{&Dummy({7, 1}), &Dummy({9.3f, 0}), &Dummy({7, -1}), &Dummy({6, 0})};
     effects.Spawn<HellLaser>("p28", {7, 0})->damage = 1;
     session.Wait(0.1f);
-    EXPECT_THAT((std::array{Lost(*crowd[0]), Lost(*crowd[1]), Lost(*crowd[2]), Lost(*crowd[3])}), ElementsAre(1, 0, 1, 0));
+    EXPECT_THAT((std::array{Lost(*crowd[0]), Lost(*crowd[1]), Lost(*crowd[2]), Lost(*crowd[3])}),
+                ElementsAre(1, 0, 1, 0));
 }
 
 TEST_F(PerkTest, AWormholeHoldsAnEnemyForOneLifeAndSparesBosses)
