@@ -2,6 +2,7 @@
 #include "core/save_format.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
+#include "facilities/portal_manager.h"
 #include "support/full_record.h"
 
 namespace qw {
@@ -20,6 +21,7 @@ TEST_F(SaveManagerTest, ASoundSaveLoadsUnchangedAndInSilence)
     PlayerRecord record = FullRecord(Data().FirstRun());
     FindComponent<LabManager>().ClampLevels(record);
     FindComponent<ClosetManager>().ClampLevels(record);
+    FindComponent<PortalManager>().ClampLevels(record);
     Data().Record() = record;
     Saves().SaveData();
     Data().Record() = Data().FirstRun();
