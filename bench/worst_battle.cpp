@@ -55,6 +55,7 @@ struct TimedGame {
         session.SkipTutorial();
         session.EnterLobby();
         DataManager::Instance().autoShoot = true;
+        CollectScene(list, kWindow); // As the title screen would have, this loads the fonts.
     }
 
     void StartBattle(int level)
