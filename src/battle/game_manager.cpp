@@ -164,6 +164,10 @@ void GameManager::SetBattleState()
 
 void GameManager::UnsetBattleState()
 {
+    // A pause in the battle's last frame would stop time under the game-over overlay, where no touch can end it.
+    if (mainManager->optionPopup->IsActiveSelf())
+        mainManager->ClickExitOptionButton();
+
     battleState = false;
     special_gameDoubleSpeed = false;
     special_mainArcherAutoAim = false;
@@ -176,9 +180,6 @@ void GameManager::UnsetBattleState()
 
     playerAimIndicator->SetActive(false);
     glare->SetActive(false);
-    // They would hang in the air behind the result panel, where time stands still.
-    for (SceneObject* damageNumber : worldCanvas->Object().Children())
-        damageNumber->SetActive(false);
     for (PlayerArrowInfo& archer : playerArrowInfo) {
         archer.holdHand->SetRotation(0);
         archer.arrowSprite->SetEnabled(true);

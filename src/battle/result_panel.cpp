@@ -7,6 +7,7 @@
 #include "lobby/main_manager.h"
 #include "lobby/tutorial_manager.h"
 #include "platform/content/describe.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tables/stage_info_manager.h"
 #include "tables/translation.h"
@@ -46,6 +47,9 @@ void GameManager::DescribeResultPanel(TypeInfo& type)
 void GameManager::SetGameEndPanel(bool win, StageType stageType, float stageProgress)
 {
     enemySpawner->DestroyCreatedWaveIcon();
+    // They would hang in the air behind the panel, where time stands still.
+    for (SceneObject* damageNumber : worldCanvas->Object().Children())
+        damageNumber->SetActive(false);
     TimeManager::Instance().TimeScaleStopController();
     gameEndPanel->SetActive(true);
     victoryTitleGB->SetActive(win);

@@ -1,6 +1,8 @@
 #include "battle/battle_test.h"
 #include "core/time_manager.h"
+#include "enemies/enemy_controller.h"
 #include "lobby/main_manager.h"
+#include "platform/ui/canvas.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/stage_info_manager.h"
 
@@ -122,6 +124,35 @@ TEST_F(BattleEnd, MidnightLeavesTheRewardsOnThePanel)
     ASSERT_GT(data.spinhouseTime, TimeManager::kDay);
     EXPECT_GT(slots, 0u);
     EXPECT_EQ(SlotsShown(), slots);
+}
+
+// The frame in which the options open still runs to its end, and may be the battle's last.
+TEST_F(BattleEnd, APauseInTheLastFrameGivesWayToTheResult)
+{
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        Begin(StageType::Normal);
+        data.currentStage = 1;
+        game.mainManager->ClickOptionButton();
+        win ? game.Win() : game.Lose(0.5f);
+        Play("expect shown:OptionPopup == false\nuntil shown:ResultPanel == true 5");
+        EXPECT_EQ(Time::Scale(), 0);
+        Leave();
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(BattleEnd, NoDamageNumberOfTheFallingCastleHangsBehindThePanel)
+{
+    Begin(StageType::Normal);
+    EnemyController& enemy = *game.enemySpawner->SpawnEnemyAt("turnip", {8, 0});
+    game.Lose(0);
+    Wait(2.2f);
+    enemy.TakeDamage(1, false);
+    Play("until shown:ResultPanel == true 0.4");
+    ASSERT_FALSE(game.worldCanvas->Object().Children().empty());
+    for (const SceneObject* number : game.worldCanvas->Object().Children())
+        EXPECT_FALSE(number->IsActive());
 }
 
 TEST_F(BattleEnd, ExperienceLevelsAnArrowUpToItsCap)
