@@ -93,6 +93,7 @@ void MainManager::ResetInventoryArrowSlot(int eventNumber)
         AddButtonEventToArrowSlot(eventNumber, card, dataIndex);
         currentInventoryArrowSlot.emplace_back(&card);
     }
+    teamEquipManager->ShowArrowCount();
     ResetArrowSlotArrangement();
     SetInventoryGridlayoutRectTransformSize();
 }

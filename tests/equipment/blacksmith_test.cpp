@@ -2,6 +2,7 @@
 #include "core/record_repair.h"
 #include "equipment/blacksmith/black_smith_manager.h"
 #include "lobby/main_manager.h"
+#include "platform/ui/scroll_view.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/runestone_info_manager.h"
@@ -63,6 +64,31 @@ TEST_F(Blacksmith, TakingMaterialBackRestoresThePlanAndAFullLevelRefusesMore)
     EXPECT_EQ(Strike("UpgradeButton"), 58500);
     EXPECT_EQ(data.currentArrowInfo[0].currentLevel, arrows.arrowExpInfo[0].arrowMaxLevel);
     EXPECT_EQ(data.dailyQuestSolvedCondition[DailyQuest::ArrowLevelsGained], arrows.arrowExpInfo[0].arrowMaxLevel);
+}
+
+TEST_F(Blacksmith, AFedArrowLeavesItsArcherItsRunestoneAndTheCount)
+{
+    arrows.AddNewArrow(kArrowLineCount, 0, 0, 0, 0);
+    RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 1, 0);
+    data.currentArrowInfo[1].currentEquippedRuneIndexFromDataManager[0] = 0;
+    data.currentRuneInfo[0].connectedArrowDataIndex = 1;
+    data.currentArrowInfo[1].currentEquippedPositionIndex = 3;
+    data.currentArrowEquippedPosition[3] = 1;
+
+    Open(BlacksmithTab::Level);
+    Play("tap ArrowInventory/Arrow1");
+    EXPECT_EQ(Strike("UpgradeButton"), arrows.arrowExpInfo[1].needGoldAmount);
+    EXPECT_EQ(data.currentArrowEquippedPosition[3], kNone);
+    EXPECT_EQ(data.currentRuneInfo[0].connectedArrowDataIndex, kNone);
+    EXPECT_EQ(ReadValue("text:ArrowInventory/Count"), fmt::format("1/{}", data.maxHaveArrowCount));
+}
+
+TEST_F(Blacksmith, PickingAnArrowFarDownBringsItsMaterialIntoView)
+{
+    for (int i = 0; i < 30; ++i)
+        arrows.AddNewArrow(1, 0, 0, 0, 0);
+    Play("tap ArmoryButton\ntap BlacksmithButton\ntap ArrowInventory/Arrow1\nwait 0.5");
+    EXPECT_NEAR(ObjectAt("ArrowInventory/Arrow0").GetInParents<ScrollView>()->Offset().y, 0, 1);
 }
 
 TEST_F(Blacksmith, TheGaugeDoesNotRunOnForTheNextArrow)

@@ -11,6 +11,7 @@
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/translation.h"
@@ -129,6 +130,9 @@ void BlackSmithManager::SetUpTabForMainArrow()
         SetBlockFuserSlotForSuperUpgrade();
         break;
     }
+    // The cards that can be fed are sorted to the top, which may be far from where the arrow was picked.
+    if (currentState == BlacksmithTab::Level || currentState == BlacksmithTab::Super)
+        mainManager->inventoryGridlayoutTransform->GetInParents<ScrollView>()->ScrollToStart();
 }
 
 void BlackSmithManager::MoveToUpgradeSlot(SceneObject& target, int dataSlotIndex)

@@ -93,9 +93,14 @@ void TeamEquipManager::ResetResourceText()
 
 void TeamEquipManager::ResetTopUIInfo()
 {
+    ShowArrowCount();
+    ResetTopUIArrowInfo();
+}
+
+void TeamEquipManager::ShowArrowCount()
+{
     const DataManager& data = DataManager::Instance();
     currentPossessArrowCountText->text = fmt::format("{}/{}", data.currentHaveArrowCount, data.maxHaveArrowCount);
-    ResetTopUIArrowInfo();
 }
 
 void TeamEquipManager::ResetTopUIArrowInfo()

@@ -52,6 +52,8 @@ class TeamEquipManager : public Component {
     void SetExtraText();
     void ResetResourceText();
     void ResetTopUIInfo();
+    /// The count stands on the inventory, which the blacksmith shows too.
+    void ShowArrowCount();
     void ResetTopUIArrowInfo();
 
     // Who carries which arrow, and locks: archer_positions.cpp. The main archer always has an arrow, because equip mode
