@@ -230,11 +230,17 @@ GlyphImage Fonts::Paint(GlyphId glyph, float pixels, float spread)
 } // namespace qw
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its tables behind offsets that the leak checker cannot follow, and the graphics driver is unloaded
-// with some of its own memory still allocated.
+// Fontconfig keeps its tables behind offsets that the leak checker cannot follow, and the graphics driver never frees
+// some of its own memory.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:<unknown module>\n";
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libGLX\n";
+}
+
+// The leak checker can only name a library that is still loaded.
+extern "C" int dlclose(void*)
+{
+    return 0;
 }
 
 extern "C" const char* __lsan_default_options()
