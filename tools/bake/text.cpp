@@ -13,6 +13,8 @@ constexpr std::string_view kKeyColumn = "KEY";
 constexpr std::array<std::string_view, 10> kLanguages{"English", "Korean", "Russian", "Vietnamese", "Portuguese",
                                                       "Spanish", "Thai",   "German",  "French",     "Chinese"};
 constexpr std::size_t kEnglish = 0;
+/// The placeholders and tags that a translation must hold as often as its English does.
+constexpr std::array<std::string_view, 7> kMarks{"&", "^", "@", "[&", "[-]", "[b]", "[/b]"};
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 struct Place {
@@ -25,6 +27,7 @@ struct Place {
 struct Entry {
     Place firstSeen;
     std::array<std::string, kLanguages.size()> texts;
+    std::array<Place, kLanguages.size()> places;
 };
 
 using Table = std::map<std::string, Entry>;
@@ -77,7 +80,7 @@ void ReadRow(const std::vector<std::string>& cells, const std::vector<std::size_
     if (cells.size() > languages.size() + 1)
         place.Fail("the row has more cells than the header; a text with a comma needs quotes");
 
-    Entry& entry = table.try_emplace(key, Entry{place}).first->second;
+    Entry& entry = table.try_emplace(key, Entry{.firstSeen = place}).first->second;
     for (std::size_t column = 1; column < cells.size(); ++column) {
         if (cells[column].empty())
             continue;
@@ -86,6 +89,7 @@ void ReadRow(const std::vector<std::string>& cells, const std::vector<std::size_
             place.Fail(fmt::format("\"{}\" already has its {} text; the key is first used at {}:{}", key,
                                    kLanguages[language], entry.firstSeen.file.string(), entry.firstSeen.line));
         entry.texts[language] = cells[column];
+        entry.places[language] = place;
     }
 }
 
@@ -109,6 +113,27 @@ void ReadSource(const fs::path& file, Table& table)
     }
 }
 
+int CountOf(std::string_view mark, std::string_view text)
+{
+    int count = 0;
+    for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + mark.size()))
+        ++count;
+    return count;
+}
+
+void CheckTranslations(const std::string& key, const Entry& entry)
+{
+    for (std::size_t language = 0; language < kLanguages.size(); ++language) {
+        const std::string& text = entry.texts[language];
+        if (text.empty())
+            entry.firstSeen.Fail(fmt::format("\"{}\" has no {} text", key, kLanguages[language]));
+        for (const std::string_view mark : kMarks)
+            if (CountOf(mark, text) != CountOf(mark, entry.texts[kEnglish]))
+                entry.places[language].Fail(fmt::format("the {} text of \"{}\" differs from the English in its {}",
+                                                        kLanguages[language], key, mark));
+    }
+}
+
 std::string AsCell(const std::string& text)
 {
     return text.find(',') == text.npos ? text : '"' + text + '"';
@@ -124,12 +149,10 @@ void BakeText(const fs::path& textFolder, Output& output)
 
     std::string joined = fmt::format("{},{}\n", kKeyColumn, fmt::join(kLanguages, ","));
     for (const auto& [key, entry] : table) {
-        const std::string& english = entry.texts[kEnglish];
-        if (english.empty())
-            entry.firstSeen.Fail(fmt::format("\"{}\" has no English text", key));
+        CheckTranslations(key, entry);
         joined += AsCell(key);
         for (const std::string& text : entry.texts)
-            joined += ',' + AsCell(text.empty() ? english : text);
+            joined += ',' + AsCell(text);
         joined += '\n';
     }
     output.Write(joined, kTableName);
