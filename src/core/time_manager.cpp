@@ -165,10 +165,13 @@ void TimeManager::BeginDay()
 {
     Log::Diagnostic("passedDay");
     FindComponent<ThroneManager>().ResetThroneReward();
-    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Day);
+    MarketManager& market = FindComponent<MarketManager>();
+    market.BeginTerm(PurchaseLimitTerm::Day);
     DataManager& data = DataManager::Instance();
     if (data.tutorialComplete[Lesson::FirstBattle])
         FindComponent<DailyRewardManager>().GetDailyReward();
+    // The market shows a wallet of its own, and may be open under the calendar.
+    market.ResetResourceText();
     FindComponent<PlayRewardManager>().ResetPlayRewardGetData();
     data.spinhouseAdsCount = 0;
 }

@@ -160,7 +160,7 @@ void PlayRewardManager::GoldRewardTimer()
     const UIReference& look = *UIReference::instance;
     goldRewardLobbyTimerText->text = ready ? "" : TimeManager::ReturnMinuteSecondTimer(left);
     goldRewardGetButton->interactable = ready;
-    goldRewardGetButtonImage->sprite = ready ? look.Btn_BlackSmithTab : look.Btn_Basic_Disabled;
+    goldRewardGetButtonImage->sprite = ready ? look.Btn_Basic : look.Btn_Basic_Disabled;
     goldRewardButtonAnimator->SetBool(kReady, ready);
 }
 

@@ -95,6 +95,7 @@ void MarketManager::BeginTerm(PurchaseLimitTerm term)
     ResetPurchasedCount(Index(term));
     SetBlackmarketSlotInfo();
     DrawShelf(currentMarketMenu);
+    DrawDueDays();
     // It may be offering yesterday's goods.
     generalPopup->SetActive(false);
 }

@@ -223,8 +223,11 @@ private:
     void ShowPack(int pack);
     void DrawPackOffer(int pack);
     void TintPackPrice();
+    /// The buttons of the open calendar, if there is one.
+    void DrawDueDays();
 
     int shownPack_ = DailyArcherPack;
+    int calendarPack_ = DailyArcherPack;
 };
 
 } // namespace qw

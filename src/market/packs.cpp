@@ -214,7 +214,7 @@ void MarketManager::OpenDailyPackPopup(int pack)
 void MarketManager::SetDailyPackPopup(int pack)
 {
     const std::vector<PackItemInfo>& days = InfoOf(pack).packItemInfo;
-    const int lastDue = TimesBought(pack) > 0 ? CalculateDailyPackPassedDay(pack) : kNone;
+    calendarPack_ = pack;
     dailyPackPopupTitleText->text = Tr(packTopButtonTextID[pack]);
     dailyPackSlotList.clear();
 
@@ -229,10 +229,18 @@ void MarketManager::SetDailyPackPopup(int pack)
             if (used)
                 mainManager->FillItemSlot(*row.commonItemSlot[i], days[day].itemIndex[i], days[day].itemAmount[i]);
         }
-        row.ShowState(day <= lastDue, ClaimedDays(DataManager::Instance(), pack)[day]);
         row.getButton->onClick.SetListener([this, pack, day] { GetDailyReward(pack, day); });
     }
+    DrawDueDays();
     dailyPackPopupGridlayout->GetInParents<ScrollView>()->ScrollToStart();
+}
+
+void MarketManager::DrawDueDays()
+{
+    const int lastDue = TimesBought(calendarPack_) > 0 ? CalculateDailyPackPassedDay(calendarPack_) : kNone;
+    const Flags& claimed = ClaimedDays(DataManager::Instance(), calendarPack_);
+    for (int day = 0; day < std::ssize(dailyPackSlotList); ++day)
+        dailyPackSlotList[day]->ShowState(day <= lastDue, claimed[day]);
 }
 
 int MarketManager::CalculateDailyPackPassedDay(int pack)
