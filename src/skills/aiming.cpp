@@ -45,16 +45,16 @@ void SkillManager::PlaceIndicator(int skillID, Vec2 finger)
 {
     SceneObject& indicator = indicators.at(skillID)->Object();
     switch (skillID) {
-    case Skill::Piranhas: currentTargetPos = Vec2{0.0f}; break;
-    case Skill::Spikes:
-    case Skill::Rocket:
-    case Skill::BlackHole: currentTargetPos = {kLaunchX, glm::clamp(finger.y, -kLaneReach, kLaneReach)}; break;
-    case Skill::Laser:
-    case Skill::Fireballs:
+    case SkillId::Piranhas: currentTargetPos = Vec2{0.0f}; break;
+    case SkillId::Spikes:
+    case SkillId::Rocket:
+    case SkillId::BlackHole: currentTargetPos = {kLaunchX, glm::clamp(finger.y, -kLaneReach, kLaneReach)}; break;
+    case SkillId::Laser:
+    case SkillId::Fireballs:
         currentTargetPos = {kLaunchX, 0};
         indicator.SetRotation(glm::clamp(AngleOf(finger - currentTargetPos), -kSteepestAim, kSteepestAim));
         break;
-    case Skill::Tentacle: currentTargetPos = {kTentacleX, glm::clamp(finger.y, kTentacleLowest, kLaneReach)}; break;
+    case SkillId::Tentacle: currentTargetPos = {kTentacleX, glm::clamp(finger.y, kTentacleLowest, kLaneReach)}; break;
     default:
         const Vec2 extents = IndicatorExtents(skillID);
         currentTargetPos = glm::clamp(finger, Vec2{minX, minY} + extents, Vec2{maxX, maxY} - extents);

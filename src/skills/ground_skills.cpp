@@ -74,7 +74,7 @@ Routine SkillManager::Skill7_DrillDrone(float skillAmount, float damage)
     const Vec2 target = currentTargetPos;
     for (int i = 0; i < kDrillCount; ++i) {
         SoundManager::Instance().SkillPenetrateSound();
-        const Vec2 position = target + Scatter(IndicatorExtents(Skill::Drills));
+        const Vec2 position = target + Scatter(IndicatorExtents(SkillId::Drills));
         if (auto* drill = effectObjectPooler->Spawn<DrillDrone>("s7", position)) {
             drill->ChangeMaskLayer(ToInt(position.y * kDrillOrderPerHeight));
             drill->damage = damage * drill->attackIntervalTime;

@@ -106,7 +106,7 @@ void SkillManager::LaunchRocket(float skillAmount, float damage)
 void SkillManager::FireLaser(float skillAmount, float damage)
 {
     SoundManager::Instance().SkillLaserSound();
-    const SceneObject& aim = indicators[Skill::Laser]->Object();
+    const SceneObject& aim = indicators[SkillId::Laser]->Object();
     auto& laser = skill9_Laser.Instantiate(aim.Position(), aim.Rotation(), GameManager::instantiatedObjectsParent)
                       .Require<LaserController>();
     laser.damage = damage * laser.laserAttackIntervalTime;
@@ -124,7 +124,7 @@ void SkillManager::DropNuke(float skillAmount, float damage)
 void SkillManager::OpenBlackhole(float skillAmount, float damage)
 {
     SoundManager::Instance().SkillBlackholeSound();
-    SceneObject& object = skill13_blackhole.Instantiate(indicators[Skill::BlackHole]->Position(), 0,
+    SceneObject& object = skill13_blackhole.Instantiate(indicators[SkillId::BlackHole]->Position(), 0,
                                                         GameManager::instantiatedObjectsParent);
     const float growth = skillAmount + 1;
     object.SetLocalScale(growth);

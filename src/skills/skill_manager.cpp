@@ -47,7 +47,7 @@ void SkillManager::StopSkillManagerAllCoroutines()
 
 void SkillManager::ActivateSkill(int skillID, int skillButtonIndex)
 {
-    if (!GameManager::battleState || skillID < 0 || skillID >= Skill::Count)
+    if (!GameManager::battleState || skillID < 0 || skillID >= SkillId::Count)
         return;
     const DataManager& data = DataManager::Instance();
     const int level =
@@ -60,22 +60,22 @@ void SkillManager::ActivateSkill(int skillID, int skillButtonIndex)
                          (1 + archer.skillAddDamage) * (1 + gameManager->closetManager->addSkillDamage);
 
     switch (skillID) {
-    case Skill::ArrowRain: StartRoutine(Skill0_ArrowRain(skillButtonIndex, amount, damage)); break;
-    case Skill::SporeMines: StartRoutine(Skill1_SpawnSporeMine(amount, damage)); break;
-    case Skill::Broodlings: CallBroodlings(amount, damage, archer.summonAddDamage, archer.summonAddHP); break;
-    case Skill::Piranhas: StartRoutine(Skill3_SpawnPiranha(amount, damage)); break;
-    case Skill::Blades: StartRoutine(Skill4_SpawnBlade(amount, damage)); break;
-    case Skill::Missiles: StartRoutine(Skill5_ArrowMissile(skillButtonIndex, amount, damage)); break;
-    case Skill::Spikes: StartRoutine(Skill6_Penetrate(amount, damage, currentTargetPos.y)); break;
-    case Skill::Drills: StartRoutine(Skill7_DrillDrone(amount, damage)); break;
-    case Skill::Rocket: LaunchRocket(amount, damage); break;
-    case Skill::Laser: FireLaser(amount, damage); break;
-    case Skill::IceWall: DropIcewall(amount, damage, archer.summonAddHP); break;
-    case Skill::Fireballs: StartRoutine(Skill11_SpawnFireball(skillID, amount, damage)); break;
-    case Skill::Nuke: DropNuke(amount, damage); break;
-    case Skill::BlackHole: OpenBlackhole(amount, damage); break;
-    case Skill::Tentacle: PlantTentacle(amount, damage, archer.summonAddDamage, archer.summonAddHP); break;
-    case Skill::Skeletons:
+    case SkillId::ArrowRain: StartRoutine(Skill0_ArrowRain(skillButtonIndex, amount, damage)); break;
+    case SkillId::SporeMines: StartRoutine(Skill1_SpawnSporeMine(amount, damage)); break;
+    case SkillId::Broodlings: CallBroodlings(amount, damage, archer.summonAddDamage, archer.summonAddHP); break;
+    case SkillId::Piranhas: StartRoutine(Skill3_SpawnPiranha(amount, damage)); break;
+    case SkillId::Blades: StartRoutine(Skill4_SpawnBlade(amount, damage)); break;
+    case SkillId::Missiles: StartRoutine(Skill5_ArrowMissile(skillButtonIndex, amount, damage)); break;
+    case SkillId::Spikes: StartRoutine(Skill6_Penetrate(amount, damage, currentTargetPos.y)); break;
+    case SkillId::Drills: StartRoutine(Skill7_DrillDrone(amount, damage)); break;
+    case SkillId::Rocket: LaunchRocket(amount, damage); break;
+    case SkillId::Laser: FireLaser(amount, damage); break;
+    case SkillId::IceWall: DropIcewall(amount, damage, archer.summonAddHP); break;
+    case SkillId::Fireballs: StartRoutine(Skill11_SpawnFireball(skillID, amount, damage)); break;
+    case SkillId::Nuke: DropNuke(amount, damage); break;
+    case SkillId::BlackHole: OpenBlackhole(amount, damage); break;
+    case SkillId::Tentacle: PlantTentacle(amount, damage, archer.summonAddDamage, archer.summonAddHP); break;
+    case SkillId::Skeletons:
         StartRoutine(
             Skill15_SpawnSkeleton(amount, damage, kSkeletonInterval, archer.summonAddDamage, archer.summonAddHP));
         break;

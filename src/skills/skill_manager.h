@@ -2,35 +2,13 @@
 
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
+#include "tables/arrow_info.h"
 
 namespace qw {
 
 class GameManager;
 class ObjectPooler;
 class SpriteRenderer;
-
-/// The skills' ids, which are their rows in the skill table.
-namespace Skill {
-enum : int {
-    ArrowRain,
-    SporeMines,
-    Broodlings,
-    Piranhas,
-    Blades,
-    Missiles,
-    Spikes,
-    Drills,
-    Rocket,
-    Laser,
-    IceWall,
-    Fireballs,
-    Nuke,
-    BlackHole,
-    Tentacle,
-    Skeletons,
-    Count
-};
-} // namespace Skill
 
 /// Aims and casts the archers' skills. A cast turns the arrow's skill level into an amount and the archer's damage into
 /// the skill's, and then either starts a routine or sets up one object that runs by itself. Each section below names
@@ -56,7 +34,7 @@ class SkillManager : public Component {
     bool skillTriggered = false;
     Vec2 currentTargetPos{0.0f};
     /// By skill. Those of the missiles, the drills and the nuke also give their scatter.
-    std::array<Handle<SpriteRenderer>, Skill::Count> indicators;
+    std::array<Handle<SpriteRenderer>, SkillId::Count> indicators;
     /// Shows where letting go costs nothing.
     Handle<SceneObject> cancelBox;
     /// Where the indicators that follow the finger must stay.

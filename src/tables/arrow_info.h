@@ -39,7 +39,7 @@ struct ArrowInfo {
 namespace SkillId {
 // clang-format off
 enum : int {
-    Rain, Mines, Broodlings, Piranhas, Blades, Missiles, Spikes, Drills,
+    ArrowRain, SporeMines, Broodlings, Piranhas, Blades, Missiles, Spikes, Drills,
     Rocket, Laser, IceWall, Fireballs, Nuke, BlackHole, Tentacle, Skeletons, Count
 };
 // clang-format on

@@ -170,7 +170,7 @@ TEST_P(EveryBoss, OutlastsEveryPerkAndSkillAndFightsOn)
         EXPECT_LT(boss.currentHp + boss.currentArmor, before);
         ASSERT_NO_FATAL_FAILURE(fight(0.3f));
     }
-    for (int skill = 0; skill < Skill::Count; ++skill) {
+    for (int skill = 0; skill < SkillId::Count; ++skill) {
         SCOPED_TRACE(testing::Message() << "skill " << skill);
         battle.skillManager->currentTargetPos = boss.Position();
         battle.skillManager->ActivateSkill(skill, kMainArcher);

@@ -1,8 +1,11 @@
+#include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/record_repair.h"
 #include "equipment/blacksmith/black_smith_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "skills/skill_button_controller.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/runestone_info_manager.h"
@@ -38,6 +41,14 @@ protected:
         Play("tap Workshop/" + button + "\nuntil shown:BlockPanel == false 3");
         EXPECT_TRUE(IsSound(data));
         return before - data.currentGold;
+    }
+
+    /// Leaves the smith for a battle, and returns the main archer as it fights there.
+    const PlayerArrowInfo& GoToBattle()
+    {
+        Play("wait 3\ntap SmithFrame/Back\ntap ArmoryFrame/Back\ntap StartButton\nuntil GameManager.battleState == "
+             "true 5");
+        return FindComponent<GameManager>().playerArrowInfo[kMainArcher];
     }
 
     DataManager& data = DataManager::Instance();
@@ -129,6 +140,9 @@ TEST_F(Blacksmith, AnEvolvedArrowKeepsItsArcherAndItsRunestone)
     EXPECT_EQ(data.arrowEvolutionFuser[2], 1);
     EXPECT_EQ(data.weeklyQuestSolvedCondition[WeeklyQuest::EvolutionsToTier3], 1);
     Play("wait 1\ntap EvolutionPopup/Confirm");
+    const PlayerArrowInfo& archer = GoToBattle();
+    EXPECT_EQ(archer.currentEquippedArrowInfo->currentTier, 3);
+    EXPECT_EQ(archer.runePerk.perkID[0], 1);
 }
 
 TEST_F(Blacksmith, TheLastTierOpensNoSlots)
@@ -155,6 +169,7 @@ TEST_F(Blacksmith, FreePerkLevelsDoNotRaiseThePriceAndTheTableEnds)
     EXPECT_EQ(Strike("PerkButton"), prices.needGoldAmount.back());
     EXPECT_EQ(data.currentHavePerkBookCount[0], 0);
     Play("expect shown:PerkPage/Maxed == true");
+    EXPECT_EQ(GoToBattle().arrowPerk.perkLevel[0], 2 + std::ssize(prices.needBookCount));
 }
 
 TEST_F(Blacksmith, ASkillRisesAsFarAsTheTier)
@@ -168,6 +183,8 @@ TEST_F(Blacksmith, ASkillRisesAsFarAsTheTier)
     EXPECT_THAT(data.currentHaveSkillMaterialCount,
                 testing::Contains(500 - arrows.arrowSkillMaterialInfo[0].needMaterialCount));
     Play("expect shown:SkillPage/Maxed0 == true");
+    GoToBattle();
+    EXPECT_EQ(FindComponent<GameManager>().skillButtonControllers[kMainArcher]->skillLevelText->text, "LV 2");
 }
 
 TEST_F(Blacksmith, ASuperLevelTakesThreeOfTheLineAndLeavesAnEmptyAnvil)
@@ -179,6 +196,7 @@ TEST_F(Blacksmith, ASuperLevelTakesThreeOfTheLineAndLeavesAnEmptyAnvil)
         arrows.AddNewArrow(id, 0, 0, 0, 0);
     data.arrowEvolutionFuser[price.needArrowTier] = 1;
 
+    const float damageBefore = arrows.ReturnArrowFinalAttackDamage(0);
     Open(BlacksmithTab::Level);
     Play("tap SmithTab3\ntap ArrowInventory/Arrow1\ntap ArrowInventory/Arrow2\ntap ArrowInventory/Arrow3");
     EXPECT_EQ(Strike("SuperButton"), 0);
@@ -189,6 +207,7 @@ TEST_F(Blacksmith, ASuperLevelTakesThreeOfTheLineAndLeavesAnEmptyAnvil)
     EXPECT_EQ(data.currentHaveArrowCount, 2);
     EXPECT_FALSE(smith.evolutionState);
     EXPECT_EQ(ReadValue("text:Workshop/ArrowTitle"), "");
+    EXPECT_GT(GoToBattle().attackDamage, 1.01f * damageBefore);
 }
 
 } // namespace

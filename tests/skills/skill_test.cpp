@@ -73,22 +73,22 @@ struct SkillCase {
 };
 
 const SkillCase kSkills[] = {
-    {"ArrowRain", Skill::ArrowRain, 1},
-    {"SporeMines", Skill::SporeMines, 1},
-    {"Broodlings", Skill::Broodlings, 0.01f, false, "s2", 0.05f},
-    {"Piranhas", Skill::Piranhas, 1},
-    {"Blades", Skill::Blades, 1},
-    {"Missiles", Skill::Missiles, 1},
-    {"Spikes", Skill::Spikes, 0.25f, true},
-    {"Drills", Skill::Drills, 0.5f},
-    {"Rocket", Skill::Rocket, 1, true},
-    {"Laser", Skill::Laser, 0.2f},
-    {"IceWall", Skill::IceWall, 0.03f, true, "s10", 0.35f},
-    {"Fireballs", Skill::Fireballs, 1},
-    {"Nuke", Skill::Nuke, 1, true},
-    {"BlackHole", Skill::BlackHole, 0.25f},
-    {"Tentacle", Skill::Tentacle, 0.02f, false, "s14", 0.28f},
-    {"Skeletons", Skill::Skeletons, 0.02f, false, "s15", 0.1f},
+    {"ArrowRain", SkillId::ArrowRain, 1},
+    {"SporeMines", SkillId::SporeMines, 1},
+    {"Broodlings", SkillId::Broodlings, 0.01f, false, "s2", 0.05f},
+    {"Piranhas", SkillId::Piranhas, 1},
+    {"Blades", SkillId::Blades, 1},
+    {"Missiles", SkillId::Missiles, 1},
+    {"Spikes", SkillId::Spikes, 0.25f, true},
+    {"Drills", SkillId::Drills, 0.5f},
+    {"Rocket", SkillId::Rocket, 1, true},
+    {"Laser", SkillId::Laser, 0.2f},
+    {"IceWall", SkillId::IceWall, 0.03f, true, "s10", 0.35f},
+    {"Fireballs", SkillId::Fireballs, 1},
+    {"Nuke", SkillId::Nuke, 1, true},
+    {"BlackHole", SkillId::BlackHole, 0.25f},
+    {"Tentacle", SkillId::Tentacle, 0.02f, false, "s14", 0.28f},
+    {"Skeletons", SkillId::Skeletons, 0.02f, false, "s15", 0.1f},
 };
 
 class EverySkill : public SkillTest, public testing::WithParamInterface<SkillCase> {};
@@ -125,6 +125,15 @@ TEST_P(EverySkill, IsPaidForTakesEffectAndIsGoneAfterGivingUp)
     EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());
     for (const SceneObject* copy : GameManager::pooledObjectsParent->Children())
         EXPECT_FALSE(copy->IsActive()) << copy->name;
+
+    // Longer than the repeating skills wait between their rounds.
+    Play("tap StartButton\nuntil GameManager.battleState == true 5");
+    for (PlayerArrowInfo& archer : battle.playerArrowInfo)
+        archer.attackDamage = 0;
+    const EnemyController& next = Dummy({1.2f, 0});
+    session.Wait(8);
+    EXPECT_EQ(next.currentHp, kEnemyHp);
+    EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, EverySkill, testing::ValuesIn(kSkills),
@@ -132,23 +141,23 @@ INSTANTIATE_TEST_SUITE_P(Skills, EverySkill, testing::ValuesIn(kSkills),
 
 TEST_F(SkillTest, ACastNeedsManaARestedButtonTheLessonAndAPlaceOutsideTheCancelBox)
 {
-    Cast(Skill::Blades, {3, -4.6f});
+    Cast(SkillId::Blades, {3, -4.6f});
     battle.currentManaCount = 0.9f;
-    Cast(Skill::Blades);
+    Cast(SkillId::Blades);
     battle.currentManaCount = 2;
     SaveManager::Instance().tutorialActivate = true;
     DataManager::Instance().tutorialComplete[Lesson::Skills] = false;
-    Cast(Skill::Blades);
+    Cast(SkillId::Blades);
     DataManager::Instance().tutorialComplete[Lesson::Skills] = true;
     EXPECT_EQ(Effects("s4"), 0);
     EXPECT_EQ(button.currentSkillCooltime, 0);
 
     button.maxSkillCooltime = 2;
-    Cast(Skill::Blades);
-    Cast(Skill::Blades);
+    Cast(SkillId::Blades);
+    Cast(SkillId::Blades);
     EXPECT_EQ(battle.currentManaCount, 1);
     session.Wait(2.5f);
-    Cast(Skill::Blades);
+    Cast(SkillId::Blades);
     EXPECT_EQ(battle.currentManaCount, 0);
 }
 
@@ -179,7 +188,7 @@ TEST_F(SkillTest, APauseOrTheBattlesEndCancelsAnAimAtNoCost)
 TEST_F(SkillTest, AnEnemyThatDiesInAHoleComesBackFreeOfIt)
 {
     EnemyController& victim = Dummy({-4, 0});
-    Cast(Skill::BlackHole);
+    Cast(SkillId::BlackHole);
     ASSERT_TRUE(session.WaitUntil([&] { return victim.currentHp < kEnemyHp; }, 3));
     session.Wait(1.5f);
     EXPECT_GT(victim.Position().x, -3);
@@ -196,16 +205,16 @@ TEST_F(SkillTest, AFireballThatMeetsTwoEnemiesAtOnceExplodesOnce)
 {
     Dummy({0, -0.5f});
     const EnemyController& second = Dummy({0, -0.6f});
-    Cast(Skill::Fireballs);
+    Cast(SkillId::Fireballs);
     ASSERT_TRUE(session.WaitUntil([&] { return second.currentHp < kEnemyHp; }, 3));
-    EXPECT_NEAR(kEnemyHp - second.currentHp, SkillDamage(Skill::Fireballs), 0.01f);
+    EXPECT_NEAR(kEnemyHp - second.currentHp, SkillDamage(SkillId::Fireballs), 0.01f);
 }
 
 TEST_F(SkillTest, NukeFloorsDoNotInheritAPerksLifeTime)
 {
     battle.effectObjectPooler->Spawn<RadiationFloor>("rf", kTarget)->lifeTime = 0.1f;
     session.Wait(1);
-    Cast(Skill::Nuke);
+    Cast(SkillId::Nuke);
     session.Wait(3);
     EXPECT_EQ(Effects("rf"), 10);
     EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());

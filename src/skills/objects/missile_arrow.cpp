@@ -39,7 +39,7 @@ Routine MissileArrow::MoveArrow()
 {
     col->SetEnabled(false);
     co_await NextFrame{};
-    const Vec2 extents = gameManager->skillManager->IndicatorExtents(Skill::Missiles);
+    const Vec2 extents = gameManager->skillManager->IndicatorExtents(SkillId::Missiles);
     const Vec2 mark = moveTargetPos + kScatter * SkillManager::Scatter(extents) + kStandOff;
     Object().SetRotation(AngleOf(mark - Position()));
     for (;;) {

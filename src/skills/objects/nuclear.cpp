@@ -65,7 +65,7 @@ void Nuclear::Explosion()
 
     // The blast may have won the battle, and the field been cleared.
     for (int i = 0; i < kFloorCount && GameManager::battleState; ++i) {
-        const Vec2 offset = SkillManager::Scatter(battle.skillManager->IndicatorExtents(Skill::Nuke));
+        const Vec2 offset = SkillManager::Scatter(battle.skillManager->IndicatorExtents(SkillId::Nuke));
         const Vec2 position = targetVector + Vec2{offset.y, offset.x};
         if (auto* floor = battle.effectObjectPooler->Spawn<RadiationFloor>(radiationFloorName, position))
             floor->damage = damage * kFloorShare * floor->damageIntervalTime;
