@@ -139,6 +139,14 @@ TEST_P(EveryBoss, EntersFightsAndFalls)
     EXPECT_EQ(DataManager::Instance().currentStage, 1);
     EXPECT_TRUE(DataManager::Instance().achievementSuccess[Achievement::FirstBoss]);
     EXPECT_TRUE(DataManager::Instance().achievementSuccess[expected.achievement]);
+
+    const float throneExp = DataManager::Instance().accumulatedThroneExp;
+    EXPECT_GT(throneExp, 0);
+    Play("tap ResultBackButton\nwait 2\ntap StartButton\nuntil GameManager.battleState == true 5");
+    EnemyController& again = CallBoss(expected.name);
+    ASSERT_TRUE(session.WaitUntil([&] { return Kill(again), !again.IsInPlay(); }, 20));
+    session.Wait(5);
+    EXPECT_EQ(DataManager::Instance().accumulatedThroneExp, throneExp) << "an achievement pays once";
 }
 
 TEST_P(EveryBoss, OutlastsEveryPerkAndSkillAndFightsOn)
