@@ -20,8 +20,8 @@ shows_start_button() { shows 200x60+850+630 '#f0862e' 1000; }
 reaches_lobby() { hold 300 110 && shows_start_button; }
 leaves_lobby() { hold 930 655 && ! shows_start_button; }
 
-# An enemy shows its red bar only once it has been hit.
-hits_enemy() { hold 900 $((250 + RANDOM % 350)) && shows 1000x480+280+130 '#ff5a48' 30; }
+# An enemy shows its red bar only once it has been hit, and one arrow leaves little of it.
+hits_enemy() { hold 900 $((250 + RANDOM % 350)) && shows 1000x480+280+130 '#ff5a48' 6; }
 
 printf 'skip-tutorial\nlobby\n' | "$playtest" --save-dir save --now "$(date +%FT%T)" -
 start_display
