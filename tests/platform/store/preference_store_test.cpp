@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace qw {
 namespace {
@@ -29,6 +31,27 @@ public:
 private:
     rlimit normal_{};
 };
+
+/// Runs a step as someone whom file permissions bind, which root is not: as root, the folder is handed to the user
+/// "nobody" and the step runs in a child process of that user. Returns the step's result.
+int AsOrdinaryUser(const fs::path& folder, const std::function<int()>& step)
+{
+    if (geteuid() != 0)
+        return step();
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(100);
+        _exit(step());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -138,16 +161,20 @@ TEST_F(PreferenceStoreTest, AFailedWriteIsReportedOnceLeavesTheLastSaveAndIsRetr
 
 TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "nothing is read-only to root";
     PreferenceStore(folder.path).SetInt("gold", 1);
-    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::remove);
-    PreferenceStore store(folder.path);
-    EXPECT_EQ(store.GetInt("gold"), 1);
-    store.SetInt("gold", 2);
-    EXPECT_FALSE(store.Commit());
-    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_TRUE(store.Commit());
+    const int outcome = AsOrdinaryUser(folder.path, [this] {
+        fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::remove);
+        PreferenceStore store(folder.path);
+        if (store.GetInt("gold") != 1)
+            return 1;
+        store.SetInt("gold", 2);
+        if (store.Commit())
+            return 2;
+        fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::add);
+        return store.Commit() ? 0 : 3;
+    });
+    EXPECT_EQ(outcome, 0) << "1: the save was not read; 2: a write into a read-only folder passed for done; "
+                             "3: nothing was saved once the folder could be written";
     EXPECT_EQ(GoldAfterCrash(), 2);
 }
 
