@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 #include "core/lab_slots.h"
+#include "core/time_manager.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/stage_info_manager.h"
 
@@ -136,6 +137,28 @@ TEST_F(ArchersTest, TheAutoAndSpeedButtonsComeWithTheirUpgrades)
     EXPECT_EQ(Time::Scale(), 2);
     Wait(0.6f);
     EXPECT_EQ(mainArcher.shootArrowCount, 1);
+}
+
+// A finger that begins on a button stays with it, even once it has slid on to the field.
+TEST_F(ArchersTest, OnlyAFingerOnTheFieldOfARunningBattleMovesTheAimMark)
+{
+    const auto aim = [&] { return game.playerAimIndicator->Position(); };
+    const Vec2 start = aim();
+    Play("touch 2 3 0.2");
+    EXPECT_EQ(aim(), start) << "in the lobby";
+
+    BeginQuietBattle();
+    game.currentManaCount = 0;
+    game.ResetManaUIStatus();
+    Play("drag SkillButton2 2 3");
+    EXPECT_EQ(aim(), Vec2(0, 0)) << "from a skill button without mana";
+
+    TimeManager::Instance().TimeScaleStopController();
+    Play("touch -2 -1 0.2");
+    EXPECT_EQ(aim(), Vec2(0, 0)) << "while time stands still";
+    TimeManager::Instance().TimeScaleRestoreController();
+    Play("touch -2 -1 0.2");
+    EXPECT_EQ(aim(), Vec2(-2, -1));
 }
 
 } // namespace

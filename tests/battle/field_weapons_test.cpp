@@ -95,6 +95,26 @@ TEST_F(FieldWeaponsTest, AnArrowSetsOffALandedSquirrelOnce)
     EXPECT_FLOAT_EQ(battle.currentManaCount, battle.chemical_squirrelBombManaBonus);
 }
 
+TEST_F(FieldWeaponsTest, AnUnshotSquirrelGoesOffByItselfWithTheMainArchersLatestArrow)
+{
+    auto& latest = *battle.arrowObjectPooler->Spawn<ArrowController>("0", {-20, 10});
+    latest.damage = 70;
+    latest.SetActive(false);
+    battle.mainArrowControllerSample = &latest;
+    Own(FacilityLab::SquirrelBombs);
+    Wait(1.05f);
+    const SceneObject& bomb = *SceneObject::FindTagged("SquirrelBomb");
+    Wait(2);
+    EnemyController& enemy = Dummy({0, 0});
+    enemy.Object().Translate(bomb.Position() - enemy.Center());
+
+    Wait(2.8f);
+    EXPECT_TRUE(bomb.IsActive()) << "five seconds from the throw";
+    Wait(0.3f);
+    EXPECT_FALSE(bomb.IsActive());
+    EXPECT_FLOAT_EQ(enemy.currentHp, kSturdy - 70);
+}
+
 TEST_F(FieldWeaponsTest, TheElectricFieldSlowsWhoIsInsideAndForgetsTheDead)
 {
     Own(FacilityLab::ElectricField, FacilityLab::ElectricFieldSlow);
