@@ -5,7 +5,10 @@
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "skills/objects/drill_drone.h"
+#include "skills/objects/penetrate.h"
 #include "skills/objects/radiation_floor.h"
+#include "skills/objects/spore_mine.h"
 #include "skills/skill_button_controller.h"
 #include "skills/skill_manager.h"
 #include "support/enemy_test.h"
@@ -42,6 +45,13 @@ protected:
         EnemyController& enemy = Place("turnip", position);
         enemy.StopAllRoutines();
         enemy.finalMaxHp = enemy.currentHp = kEnemyHp;
+        return enemy;
+    }
+
+    EnemyController& Flier(Vec2 position)
+    {
+        EnemyController& enemy = Place("hornet", position);
+        enemy.StopAllRoutines();
         return enemy;
     }
 
@@ -218,6 +228,116 @@ TEST_F(SkillTest, NukeFloorsDoNotInheritAPerksLifeTime)
     session.Wait(3);
     EXPECT_EQ(Effects("rf"), 10);
     EXPECT_TRUE(GameManager::instantiatedObjectsParent->Children().empty());
+}
+
+TEST_F(SkillTest, MinesPoisonAndSpikesBleedWhomTheyHit)
+{
+    constexpr float kHit = 100;
+    EnemyController& walker = Dummy({0, 0});
+    const EnemyController& flier = Flier({3, 0});
+    for (const EnemyController* enemy : {static_cast<const EnemyController*>(&walker), &flier}) {
+        const Vec2 feet{enemy->Position().x, enemy->softBoxCollider->Bounds().min.y + 0.05f};
+        battle.effectObjectPooler->Spawn<SporeMine>("s1", feet)->damage = kHit;
+    }
+    ASSERT_TRUE(session.WaitUntil([&] { return walker.currentHp < kEnemyHp; }, 1));
+    EXPECT_EQ(walker.currentHp, kEnemyHp - kHit);
+    EXPECT_EQ(walker.poisoningState, 1);
+    session.Wait(1.05f);
+    EXPECT_NEAR(walker.currentHp, kEnemyHp - 1.15f * kHit, 0.01f);
+    // A flier does not tread on a mine, which waits on.
+    EXPECT_EQ(flier.currentHp, flier.finalMaxHp);
+    EXPECT_EQ(Effects("s1"), 1);
+
+    EnemyController& bleeder = Dummy({-3, 0});
+    battle.effectObjectPooler->Spawn<Penetrate>("s6", bleeder.Center())->damage = kHit;
+    session.Wait(0.7f);
+    ASSERT_EQ(Effects("s6"), 0);
+    EXPECT_TRUE(bleeder.bleedingState);
+    const float afterTheSpike = bleeder.currentHp;
+    session.Wait(1);
+    EXPECT_NEAR(afterTheSpike - bleeder.currentHp, 0.4f * kHit, 0.01f);
+}
+
+TEST_F(SkillTest, DrillsSlowWalkersOncePerDrillAndGiveTheirWholeSpeedBack)
+{
+    EnemyController& walker = Dummy({0, 0});
+    walker.currentMoveSpeed = walker.basicMoveSpeed;
+    ASSERT_GT(walker.basicMoveSpeed, 0);
+    const EnemyController& flier = Flier({3, 0});
+    const float fliersPace = flier.currentMoveSpeed;
+
+    float slowAmount = 0;
+    for (const float lifeTime : {0.5f, 2.0f})
+        for (const EnemyController* enemy : {static_cast<const EnemyController*>(&walker), &flier}) {
+            auto& drill = *battle.effectObjectPooler->Spawn<DrillDrone>("s7", enemy->Center());
+            drill.damage = 1;
+            drill.lifeTime = lifeTime;
+            slowAmount = drill.slowAmount;
+        }
+    session.Wait(0.2f);
+    EXPECT_NEAR(walker.currentMoveSpeed, walker.basicMoveSpeed * (1 - slowAmount) * (1 - slowAmount), 1e-4f);
+    EXPECT_EQ(flier.currentMoveSpeed, fliersPace);
+
+    // The first drill to go already gives it back all of its speed.
+    session.Wait(0.6f);
+    EXPECT_EQ(walker.currentMoveSpeed, walker.basicMoveSpeed);
+    EXPECT_LT(walker.currentHp, kEnemyHp);
+    EXPECT_EQ(flier.currentHp, flier.finalMaxHp);
+    session.Wait(1.5f);
+    EXPECT_EQ(Effects("s7"), 0);
+    EXPECT_EQ(walker.currentMoveSpeed, walker.basicMoveSpeed);
+}
+
+struct PushCase {
+    const char* name;
+    int id;
+    Vec2 target;
+    /// Where the enemies stand, which is where the skill lands or passes.
+    Vec2 place;
+    float power;
+    bool bossesToo;
+};
+
+const PushCase kPushes[] = {
+    {"Rocket", SkillId::Rocket, {0, 0}, {0, 0}, 5, false},
+    {"IceWall", SkillId::IceWall, {1, 0}, {1, 0}, 2, true},
+    {"Tentacle", SkillId::Tentacle, {0, 0.5f}, {-6.2f, 0}, 2, true},
+};
+
+class EveryPush : public SkillTest, public testing::WithParamInterface<PushCase> {};
+
+TEST_P(EveryPush, ThrowsBackWhomItShould)
+{
+    const PushCase& push = GetParam();
+    EnemyController& enemy = Dummy(push.place);
+    EnemyController& boss = Place("CarrotMaster", push.place);
+    boss.StopAllRoutines();
+    boss.SetPosition(push.place);
+    ASSERT_TRUE(boss.isBoss);
+    Cast(push.id, push.target);
+    session.Wait(3);
+    EXPECT_NEAR(enemy.Position().x - push.place.x, push.power, 0.05f);
+    EXPECT_NEAR(boss.Position().x - push.place.x, push.bossesToo ? push.power : 0, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, EveryPush, testing::ValuesIn(kPushes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SkillTest, ATwinChanceOfOneDoublesEverySummonAndNoneAddsNone)
+{
+    for (const auto& [id, tag] : {std::pair{SkillId::Broodlings, "s2"}, std::pair{SkillId::Skeletons, "s15"}})
+        for (const float chance : {0.0f, 1.0f}) {
+            SCOPED_TRACE(std::string(tag) + (chance > 0 ? " twinned" : ""));
+            GameManager::DeactiveAllPooledObjects();
+            battle.currentManaCount = 1;
+            button.currentSkillCooltime = 0;
+            battle.special_copySummonPossibility = chance;
+            Cast(id);
+            session.Wait(4);
+            const int count = static_cast<int>(SkillAmount(id));
+            ASSERT_GT(count, 0);
+            EXPECT_EQ(Effects(tag), count * (chance > 0 ? 2 : 1));
+        }
 }
 
 } // namespace
