@@ -195,6 +195,48 @@ TEST_F(SkillTest, APauseOrTheBattlesEndCancelsAnAimAtNoCost)
     }
 }
 
+TEST_F(SkillTest, EachSkillAimsWithinItsOwnBounds)
+{
+    const auto pixel = [](Vec2 world) { return (world + Vec2{9.6f, 5.4f}) * kPixelsPerUnit; };
+    // Where the indicator ends up, and how it is turned.
+    const auto aim = [&](int skillID, Vec2 finger) {
+        button.buttonSkillID = skillID;
+        BeginAiming();
+        Input::Current().Move(0, pixel(finger));
+        session.RunFrame();
+        const std::pair placed{skills.currentTargetPos, skills.indicators[skillID]->Object().Rotation()};
+        Input::Current().Release(0, pixel({5, -4.7f}));
+        session.RunFrame();
+        return placed;
+    };
+    const Vec2 half = skills.IndicatorExtents(SkillId::ArrowRain);
+    ASSERT_GT(std::min(half.x, half.y), 0.2f);
+    const struct {
+        int id;
+        Vec2 finger, target;
+        float angle = 0;
+    } cases[] = {
+        {SkillId::ArrowRain, {9.5f, 5.3f}, Vec2{skills.maxX, skills.maxY} - half},
+        {SkillId::ArrowRain, {-9.5f, -5.3f}, Vec2{skills.minX, skills.minY} + half},
+        {SkillId::ArrowRain, {1, 0.5f}, {1, 0.5f}},
+        {SkillId::Piranhas, {5, 2}, {0, 0}},
+        {SkillId::Spikes, {3, 5}, {-12, 4}},
+        {SkillId::BlackHole, {3, -5}, {-12, -4}},
+        {SkillId::Tentacle, {3, -5}, {-6.5f, -2.65f}},
+        {SkillId::Tentacle, {3, 1}, {-6.5f, 1}},
+        {SkillId::Laser, {3, 3}, {-12, 0}, Degrees(std::atan2(3.0f, 15.0f))},
+        {SkillId::Fireballs, {-9.5f, -5.3f}, {-12, 0}, Degrees(std::atan2(-5.3f, 2.5f))},
+    };
+    for (const auto& aimed : cases) {
+        SCOPED_TRACE(aimed.id);
+        const auto [target, angle] = aim(aimed.id, aimed.finger);
+        EXPECT_NEAR(target.x, aimed.target.x, 0.01f);
+        EXPECT_NEAR(target.y, aimed.target.y, 0.01f);
+        EXPECT_NEAR(angle, aimed.angle, 0.1f);
+    }
+    EXPECT_EQ(battle.currentManaCount, 2);
+}
+
 TEST_F(SkillTest, AnEnemyThatDiesInAHoleComesBackFreeOfIt)
 {
     EnemyController& victim = Dummy({-4, 0});
