@@ -69,9 +69,11 @@ void GameServicesManager::CheckAchievement(int achievementIndex)
     }
 }
 
+// In real time: a boss's death is followed by the result panel, where the game clock stands still, and a player who
+// quits there must not lose an achievement whose stage cannot be played again.
 Routine GameServicesManager::RetryAchievement(int achievementIndex)
 {
-    co_await Seconds{kAchievementRetryDelay};
+    co_await RealSeconds{kAchievementRetryDelay};
     CheckAchievement(achievementIndex);
     notLoginRepeat = true;
 }

@@ -50,7 +50,7 @@ QW_DESCRIBE(KexoGachaPanel)
 void KexoGachaPanel::ShowGachaResult(bool ten)
 {
     ++drawNumber_;
-    doubled_ = false;
+    doubled_ = credited_ = false;
     oneObj->SetActive(!ten);
     tenObj->SetActive(ten);
     oneResultShow->SetActive(false);
@@ -137,6 +137,11 @@ void KexoGachaPanel::TenShowResultPanel()
         FlipAllCard();
         return;
     }
+    ClaimTen();
+}
+
+void KexoGachaPanel::ClaimTen()
+{
     tenResultShow->SetActive(true);
     SetGachaResult(true);
     tenSetBtn->interactable = false;
@@ -169,8 +174,27 @@ void KexoGachaPanel::DoubleAfterVideo(void (KexoGachaPanel::*callBack)())
     });
 }
 
+void KexoGachaPanel::OnApplicationPause(bool paused)
+{
+    if (paused)
+        OnApplicationQuit();
+}
+
+void KexoGachaPanel::OnApplicationQuit()
+{
+    if (drawNumber_ == 0 || credited_)
+        return;
+    if (tenObj->IsActiveSelf()) {
+        FlipAllCard();
+        ClaimTen();
+    } else {
+        OneShowResultPanel();
+    }
+}
+
 void KexoGachaPanel::SetGachaResult(bool ten)
 {
+    credited_ = true;
     Log::Diagnostic(kCreditLogLine);
     if (ten) {
         for (const auto& [type, number] : gachaResultCards)

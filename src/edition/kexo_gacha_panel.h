@@ -48,12 +48,18 @@ class KexoGachaPanel : public Component {
     /// Credits the draw. A doubled tally is credited as it stands, a doubled single card twice.
     void SetGachaResult(bool ten);
 
+    /// Cards still on the table when the game is put away or quits are claimed, so that they are not lost with it.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
 private:
     void ShowSingleTiles(int times);
+    void ClaimTen();
     void DoubleAfterVideo(void (KexoGachaPanel::*callBack)());
 
     int drawNumber_ = 0;
     bool doubled_ = false;
+    bool credited_ = false;
 };
 
 } // namespace qw

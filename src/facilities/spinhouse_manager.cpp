@@ -195,7 +195,7 @@ void SpinhouseManager::ActivateWheel()
 {
     SoundManager::Instance().SpinSound();
     ResetSpinhouseText();
-    StartRoutine(RotateWheel(WheelPanelProbability()));
+    spin_ = StartRoutine(RotateWheel(WheelPanelProbability()));
 }
 
 int SpinhouseManager::WheelPanelProbability()
@@ -205,10 +205,10 @@ int SpinhouseManager::WheelPanelProbability()
 
 Routine SpinhouseManager::RotateWheel(int position)
 {
-    const WheelPanel* panel = ReturnPanelFromPanelIndex(position);
-    if (!panel)
+    if (!ReturnPanelFromPanelIndex(position))
         co_return;
 
+    spinPosition_ = position;
     mainManager->blockPanel->SetActive(true);
     wheel->SetLocalRotation(std::fmod(wheel->LocalRotation(), kFullTurn));
     Tween::Rotate(*wheel, kSpinDegrees + oneBlockAngle * position, kSpinSeconds).With(Ease::OutCubic);
@@ -216,7 +216,14 @@ Routine SpinhouseManager::RotateWheel(int position)
         SwingPointer(rotateSpeed * (left / kSpinSeconds) * Time::kPhysicsStep);
         co_await NextPhysicsStep{};
     }
+    EndSpin();
+}
 
+void SpinhouseManager::EndSpin()
+{
+    const WheelPanel* panel = ReturnPanelFromPanelIndex(std::exchange(spinPosition_, kNone));
+    if (!panel)
+        return;
     selector->SetLocalRotation(0);
     SoundManager::Instance().ClapSound();
     mainManager->ActivateConfetti(mainManager->mainCamera->Position() + kConfettiOffset);
@@ -227,6 +234,23 @@ Routine SpinhouseManager::RotateWheel(int position)
     mainManager->ResetLobbyResourceText();
     mainManager->blockPanel->SetActive(false);
     SaveManager::Instance().SaveData();
+}
+
+// The save service has written the record already; the spin's end writes it once more.
+void SpinhouseManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+        OnApplicationQuit();
+}
+
+void SpinhouseManager::OnApplicationQuit()
+{
+    if (spinPosition_ == kNone)
+        return;
+    spin_.Stop();
+    Tween::KillAll(*wheel);
+    wheel->SetLocalRotation(std::fmod(oneBlockAngle * static_cast<float>(spinPosition_), kFullTurn));
+    EndSpin();
 }
 
 void SpinhouseManager::SwingPointer(float degrees)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record_indexes.h"
 #include "platform/scene/component.h"
 #include "tables/facility_info.h"
 
@@ -85,13 +86,21 @@ class SpinhouseManager : public Component {
 
     void Validate() const override;
     void OnCreate() override;
+    /// A spin that has been paid for ends at once when the game is put away or quits, so that its prize is saved.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     /// The best prize first.
     std::array<WheelPanel*, kPanelCount> Panels();
     void SwingPointer(float degrees);
+    void EndSpin();
     void AwardPrize(int itemID, int amount);
     void Refuse(std::string_view reason);
+
+    RoutineHandle spin_;
+    /// Where the spin under way will stop; none between spins.
+    int spinPosition_ = kNone;
 };
 
 } // namespace qw

@@ -26,6 +26,15 @@ TEST_F(GameServicesTest, AnAchievementSignsInAndPaysOnce)
     EXPECT_THAT(Data().achievementSuccess, testing::ElementsAre(true, false, false, false, true));
 }
 
+TEST_F(GameServicesTest, TheRetryDoesNotWaitForAStoppedClock)
+{
+    Calendar().TimeScaleStopController();
+    GameServicesManager::Instance().CheckAchievement(Achievement::FleshWall);
+    RunSeconds(3.2);
+    EXPECT_TRUE(Data().achievementSuccess[Achievement::FleshWall]);
+    EXPECT_EQ(Data().accumulatedThroneExp, 10000);
+}
+
 struct UnhelpfulServices : GameServices {
     bool IsSignedIn() const override { return signedIn; }
     void SignIn(Completion) override { ++signInRequests; }

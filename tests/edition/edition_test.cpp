@@ -77,6 +77,20 @@ TEST_F(LuckyDraw, TenCardsAreTurnedBeforeTheyAreCreditedAndALateVideoDoublesNoOt
     EXPECT_EQ(Kexo::kCoupons.Get(), coupons);
 }
 
+TEST_F(LuckyDraw, CardsLeftOnTheTableAreClaimedWhenTheGameIsPutAwayOrQuits)
+{
+    // Both draws hold the guaranteed card of the 50th draw.
+    Play("set pref:KexoPlayerGachaCount 40\ntap DrawTenButton\nwait 1");
+    session.Away(60);
+    const int afterTen = Kexo::kCouponsEverDrawn.Get();
+    EXPECT_GE(afterTen, 198);
+    Play("expect shown:Ten/Result == true\ncall KexoGachaPanel.SetActive false");
+
+    Play("set pref:KexoPlayerGachaCount 49\nset pref:KexoOneGachaNextTime soon\ntap DrawOneButton\nwait 1");
+    session.Restart();
+    EXPECT_EQ(Kexo::kCouponsEverDrawn.Get(), afterTen + 198);
+}
+
 TEST_F(LuckyDraw, FragmentsBuyDrawsWithoutVideos)
 {
     Play(R"(set pref:KexoFreeAdFragmentCount 364

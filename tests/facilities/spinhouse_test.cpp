@@ -48,6 +48,27 @@ TEST_F(Spinhouse, ThirtySpinsWinWhatThePointerShowsAndThreeBonuses)
     EXPECT_GE(data.currentRuby, wheel.yellowPanel.itemAmount + wheel.redPanel[0].itemAmount);
 }
 
+TEST_F(Spinhouse, APaidSpinEndsWithItsPrizeWhenTheGameIsPutAwayOrQuits)
+{
+    Play("tap SpinhouseButton");
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits);
+        DataManager::Instance().currentNormalTicket = 1;
+        const int spins = DataManager::Instance().spinhousePlayCount;
+        Play("tap TicketSpinButton\nwait 1");
+        if (quits) {
+            session.Restart();
+            session.EnterLobby();
+        } else {
+            session.Away(60);
+            EXPECT_FALSE(lobby.blockPanel->IsActive());
+            Play("tap RewardListPopup/Confirm");
+        }
+        EXPECT_EQ(DataManager::Instance().currentNormalTicket, 0);
+        EXPECT_EQ(DataManager::Instance().spinhousePlayCount, spins + 1);
+    }
+}
+
 TEST_F(Spinhouse, TheSetsTakeTurnsByDayEvenWhileHidden)
 {
     session.Wait(3); // A pause during start-up is ignored.
