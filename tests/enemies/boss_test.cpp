@@ -63,6 +63,15 @@ protected:
         return *Enemies().front();
     }
 
+    /// The spawn point at whose height it stands.
+    int LaneOf(const EnemyController& enemy) const
+    {
+        const auto& lanes = spawner.spawnPos;
+        const auto nearest = std::ranges::min_element(
+            lanes, {}, [&](const SceneObject* lane) { return std::abs(lane->Position().y - enemy.Position().y); });
+        return static_cast<int>(nearest - lanes.begin());
+    }
+
     bool Reaches(const EnemyController& enemy, EnemyAction action, float seconds)
     {
         return session.WaitUntil([&] { return enemy.currentAction == action; }, seconds);
@@ -75,6 +84,9 @@ struct BossCase {
     /// The size and the time of the first group that it calls by the clock, if it does.
     int minions = 0;
     float minionTime = 0;
+    /// The spawn points of that group, counted from its highest one, which is the first point when `fromTheTop`.
+    std::vector<int> lanes = {};
+    bool fromTheTop = false;
     int achievement = Achievement::FirstBoss;
     bool hurtsOnlyThroughMinions = false;
 };
@@ -85,22 +97,22 @@ void PrintTo(const BossCase& boss, std::ostream* out)
 }
 
 const BossCase kBosses[] = {
-    {"Abomination", {Skill1, Skill2}, 3, 5},
+    {"Abomination", {Skill1, Skill2}, 3, 5, {0, 2, 4}},
     {"Cthulhu", {Skill1}, 1, 3},
-    {"FleshWall", {}, 0, 0, Achievement::FleshWall, true},
-    {"HellMarine", {Skill1, Skill2}, 5, 5},
+    {"FleshWall", {}, 0, 0, {}, false, Achievement::FleshWall, true},
+    {"HellMarine", {Skill1, Skill2}, 5, 5, {0, 1, 3, 5, 6}},
     {"MachineFortress", {Skill1, Skill2}},
-    {"WarMachine", {Skill1, Skill2}, 2, 5, Achievement::WarMachine},
-    {"CarrotMaster", {}, 1, 5},
-    {"Demolisher", {Skill1}, 2, 5},
-    {"EvilTwin", {Skill1}, 5, 6},
+    {"WarMachine", {Skill1, Skill2}, 2, 5, {0, 3}, false, Achievement::WarMachine},
+    {"CarrotMaster", {}, 1, 5, {0}, true},
+    {"Demolisher", {Skill1}, 2, 5, {0, 2}},
+    {"EvilTwin", {Skill1}, 5, 6, {0, 1, 2, 3, 4}},
     {"HereticLord", {Skill1, Skill2}},
-    {"Madman", {}, 3, 5},
+    {"Madman", {}, 3, 5, {0, 1, 2}},
     {"MechWorm", {Skill1, Skill2}},
-    {"Ronin", {Skill1, Skill2}, 3, 5},
-    {"Sentinel", {Skill1}, 5, 4},
+    {"Ronin", {Skill1, Skill2}, 3, 5, {0, 1, 2}},
+    {"Sentinel", {Skill1}, 5, 4, {0, 1, 2, 3, 4}},
     {"Smithy", {Skill1, Skill2}},
-    {"SlimeQueen", {Skill1}, 0, 0, Achievement::SlimeQueen},
+    {"SlimeQueen", {Skill1}, 0, 0, {}, false, Achievement::SlimeQueen},
 };
 
 class EveryBoss : public BossTest, public testing::WithParamInterface<BossCase> {};
@@ -116,7 +128,18 @@ TEST_P(EveryBoss, EntersFightsAndFalls)
         session.Wait(expected.minionTime - 0.2f);
         EXPECT_EQ(Minions(), 0);
         session.Wait(0.4f);
-        EXPECT_EQ(Minions(), expected.minions);
+        ASSERT_EQ(Minions(), expected.minions);
+    }
+    if (!expected.lanes.empty()) {
+        std::vector<int> lanes;
+        for (const EnemyController* minion : Enemies())
+            if (minion->spawnedByBoss)
+                lanes.push_back(LaneOf(*minion));
+        std::ranges::sort(lanes);
+        const int top = expected.fromTheTop ? 0 : lanes.front();
+        for (int& lane : lanes)
+            lane -= top;
+        EXPECT_EQ(lanes, expected.lanes);
     }
 
     std::set<EnemyAction> unused(expected.skills.begin(), expected.skills.end());
