@@ -7,9 +7,11 @@
 #include "platform/content/content_library.h"
 #include "platform/physics/body.h"
 #include "platform/ui/text.h"
+#include "skills/skill_button_controller.h"
 #include "skills/skill_manager.h"
 #include "support/enemy_test.h"
 #include "support/perk_setup.h"
+#include "tables/arrow_info.h"
 
 #include <set>
 
@@ -213,6 +215,42 @@ TEST_P(EveryBoss, OutlastsEveryPerkAndSkillAndFightsOn)
     EXPECT_FALSE(boss.stunningState || boss.frostTimerOn || boss.weakTimerOn || boss.glueState > 0);
     EXPECT_NEAR(boss.currentAttackSpeed, boss.finalAttackSpeed, 0.01f);
     EXPECT_TRUE(session.WaitUntil([&] { return WallDamage() > 0; }, 300)) << "it is stuck";
+}
+
+// The archers shoot at it with one perk after another and cast each skill from its button, as a player does.
+TEST_P(EveryBoss, TakesEveryPerkAndSkillFromTheArchersAndThenFalls)
+{
+    EnemyController& boss = CallBoss(GetParam().name);
+    session.Wait(0.1f);
+    constexpr float kEndless = 1e7f;
+    boss.finalMaxHp = kEndless;
+
+    DataManager::Instance().autoShoot = battle.special_mainArcherAutoAim = battle.shootable = true;
+    battle.ShootArrow();
+    float dealt = 0;
+    for (int id = 0; id < SkillId::Count; ++id) {
+        battle.playerArrowInfo[kMainArcher].arrowPerk = {{id, id, id}, {5, 5, 5}};
+        battle.currentCastleHP = kWallHp;
+        battle.currentManaCount = 1;
+        boss.currentHp = kEndless;
+        boss.currentArmor = std::min(boss.currentArmor, 1.0f);
+        SkillButtonController& button = *battle.skillButtonControllers[kMainArcher];
+        button.buttonSkillID = id;
+        button.currentSkillCooltime = 0;
+        Play(fmt::format("wait 0.3\ndrag SkillButton2 {} 0\nwait 3", std::clamp(boss.Position().x, -4.0f, 8.0f)));
+        EXPECT_LT(battle.currentManaCount, 1) << "skill " << id << " was not cast";
+        dealt += kEndless - boss.currentHp;
+    }
+    EXPECT_GT(dealt, 0);
+
+    EXPECT_TRUE(session.WaitUntil(
+        [] {
+            for (EnemyController* enemy : Enemies())
+                enemy->TakeDamage(kOverkill, false);
+            return !GameManager::battleState;
+        },
+        30));
+    EXPECT_EQ(DataManager::Instance().currentStage, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
