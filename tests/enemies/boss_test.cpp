@@ -313,6 +313,13 @@ TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
         boss.ChooseAction();
         EXPECT_NE(boss.currentAction, Skill1) << "the gun went with its plate";
     }
+    const auto boltsOfOneSkill = [&] {
+        const int before = InUse(*battle.enemyBulletObjectPooler, boss.skill2ProjectileName);
+        boss.SkillAction(1);
+        session.Wait(0.1f);
+        return InUse(*battle.enemyBulletObjectPooler, boss.skill2ProjectileName) - before;
+    };
+    EXPECT_EQ(boltsOfOneSkill(), 1) << "the second bolt went with its plate";
 
     Kill(boss);
     ASSERT_EQ(&Place("WarMachine"), &boss);
@@ -320,6 +327,7 @@ TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
     boss.currentArmor = 0.7f * boss.finalMaxArmor;
     boss.DecideTakeDamageToArmor(0.3f * boss.finalMaxArmor);
     EXPECT_EQ(plates(), 2);
+    EXPECT_EQ(boltsOfOneSkill(), 2);
 }
 
 TEST_F(BossTest, ABossWithdrawsAfterTwoToSixAttacks)
