@@ -392,6 +392,18 @@ TEST_F(BossTest, AChargeCutShortLeavesTheBossItsRange)
     EXPECT_GT(boss.Position().x, 0);
 }
 
+TEST_F(BossTest, AChargeEndsInALongWithdrawAndTheNextIdleShortensItAgain)
+{
+    auto& boss = static_cast<WorldBossEnemy&>(Place("HellMarine", {2, -2}));
+    boss.withdrawProbabilty = 0.6f;
+    boss.SwitchTo(Skill1);
+    ASSERT_TRUE(Reaches(boss, Withdraw, 5));
+    EXPECT_EQ(boss.withdrawXSize, 9);
+    EXPECT_EQ(boss.withdrawProbabilty, 0);
+    ASSERT_TRUE(Reaches(boss, Idle, 20));
+    EXPECT_EQ(boss.withdrawXSize, 3);
+}
+
 TEST_F(BossTest, TheHedgeFeedsOnAfterAStunAndItsLeafIsUntouchable)
 {
     auto& boss = static_cast<FleshWall&>(Place("FleshWall"));
