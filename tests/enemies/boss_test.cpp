@@ -7,9 +7,11 @@
 #include "platform/content/content_library.h"
 #include "platform/physics/body.h"
 #include "platform/ui/text.h"
+#include "skills/skill_button_controller.h"
 #include "skills/skill_manager.h"
 #include "support/enemy_test.h"
 #include "support/perk_setup.h"
+#include "tables/arrow_info.h"
 
 #include <set>
 
@@ -63,6 +65,15 @@ protected:
         return *Enemies().front();
     }
 
+    /// The spawn point at whose height it stands.
+    int LaneOf(const EnemyController& enemy) const
+    {
+        const auto& lanes = spawner.spawnPos;
+        const auto nearest = std::ranges::min_element(
+            lanes, {}, [&](const SceneObject* lane) { return std::abs(lane->Position().y - enemy.Position().y); });
+        return static_cast<int>(nearest - lanes.begin());
+    }
+
     bool Reaches(const EnemyController& enemy, EnemyAction action, float seconds)
     {
         return session.WaitUntil([&] { return enemy.currentAction == action; }, seconds);
@@ -75,6 +86,9 @@ struct BossCase {
     /// The size and the time of the first group that it calls by the clock, if it does.
     int minions = 0;
     float minionTime = 0;
+    /// The spawn points of that group, counted from its highest one, which is the first point when `fromTheTop`.
+    std::vector<int> lanes = {};
+    bool fromTheTop = false;
     int achievement = Achievement::FirstBoss;
     bool hurtsOnlyThroughMinions = false;
 };
@@ -85,22 +99,22 @@ void PrintTo(const BossCase& boss, std::ostream* out)
 }
 
 const BossCase kBosses[] = {
-    {"Abomination", {Skill1, Skill2}, 3, 5},
+    {"Abomination", {Skill1, Skill2}, 3, 5, {0, 2, 4}},
     {"Cthulhu", {Skill1}, 1, 3},
-    {"FleshWall", {}, 0, 0, Achievement::FleshWall, true},
-    {"HellMarine", {Skill1, Skill2}, 5, 5},
+    {"FleshWall", {}, 0, 0, {}, false, Achievement::FleshWall, true},
+    {"HellMarine", {Skill1, Skill2}, 5, 5, {0, 1, 3, 5, 6}},
     {"MachineFortress", {Skill1, Skill2}},
-    {"WarMachine", {Skill1, Skill2}, 2, 5, Achievement::WarMachine},
-    {"CarrotMaster", {}, 1, 5},
-    {"Demolisher", {Skill1}, 2, 5},
-    {"EvilTwin", {Skill1}, 5, 6},
+    {"WarMachine", {Skill1, Skill2}, 2, 5, {0, 3}, false, Achievement::WarMachine},
+    {"CarrotMaster", {}, 1, 5, {0}, true},
+    {"Demolisher", {Skill1}, 2, 5, {0, 2}},
+    {"EvilTwin", {Skill1}, 5, 6, {0, 1, 2, 3, 4}},
     {"HereticLord", {Skill1, Skill2}},
-    {"Madman", {}, 3, 5},
+    {"Madman", {}, 3, 5, {0, 1, 2}},
     {"MechWorm", {Skill1, Skill2}},
-    {"Ronin", {Skill1, Skill2}, 3, 5},
-    {"Sentinel", {Skill1}, 5, 4},
+    {"Ronin", {Skill1, Skill2}, 3, 5, {0, 1, 2}},
+    {"Sentinel", {Skill1}, 5, 4, {0, 1, 2, 3, 4}},
     {"Smithy", {Skill1, Skill2}},
-    {"SlimeQueen", {Skill1}, 0, 0, Achievement::SlimeQueen},
+    {"SlimeQueen", {Skill1}, 0, 0, {}, false, Achievement::SlimeQueen},
 };
 
 class EveryBoss : public BossTest, public testing::WithParamInterface<BossCase> {};
@@ -116,7 +130,18 @@ TEST_P(EveryBoss, EntersFightsAndFalls)
         session.Wait(expected.minionTime - 0.2f);
         EXPECT_EQ(Minions(), 0);
         session.Wait(0.4f);
-        EXPECT_EQ(Minions(), expected.minions);
+        ASSERT_EQ(Minions(), expected.minions);
+    }
+    if (!expected.lanes.empty()) {
+        std::vector<int> lanes;
+        for (const EnemyController* minion : Enemies())
+            if (minion->spawnedByBoss)
+                lanes.push_back(LaneOf(*minion));
+        std::ranges::sort(lanes);
+        const int top = expected.fromTheTop ? 0 : lanes.front();
+        for (int& lane : lanes)
+            lane -= top;
+        EXPECT_EQ(lanes, expected.lanes);
     }
 
     std::set<EnemyAction> unused(expected.skills.begin(), expected.skills.end());
@@ -192,6 +217,42 @@ TEST_P(EveryBoss, OutlastsEveryPerkAndSkillAndFightsOn)
     EXPECT_TRUE(session.WaitUntil([&] { return WallDamage() > 0; }, 300)) << "it is stuck";
 }
 
+// The archers shoot at it with one perk after another and cast each skill from its button, as a player does.
+TEST_P(EveryBoss, TakesEveryPerkAndSkillFromTheArchersAndThenFalls)
+{
+    EnemyController& boss = CallBoss(GetParam().name);
+    session.Wait(0.1f);
+    constexpr float kEndless = 1e7f;
+    boss.finalMaxHp = kEndless;
+
+    DataManager::Instance().autoShoot = battle.special_mainArcherAutoAim = battle.shootable = true;
+    battle.ShootArrow();
+    float dealt = 0;
+    for (int id = 0; id < SkillId::Count; ++id) {
+        battle.playerArrowInfo[kMainArcher].arrowPerk = {{id, id, id}, {5, 5, 5}};
+        battle.currentCastleHP = kWallHp;
+        battle.currentManaCount = 1;
+        boss.currentHp = kEndless;
+        boss.currentArmor = std::min(boss.currentArmor, 1.0f);
+        SkillButtonController& button = *battle.skillButtonControllers[kMainArcher];
+        button.buttonSkillID = id;
+        button.currentSkillCooltime = 0;
+        Play(fmt::format("wait 0.3\ndrag SkillButton2 {} 0\nwait 3", std::clamp(boss.Position().x, -4.0f, 8.0f)));
+        EXPECT_LT(battle.currentManaCount, 1) << "skill " << id << " was not cast";
+        dealt += kEndless - boss.currentHp;
+    }
+    EXPECT_GT(dealt, 0);
+
+    EXPECT_TRUE(session.WaitUntil(
+        [] {
+            for (EnemyController* enemy : Enemies())
+                enemy->TakeDamage(kOverkill, false);
+            return !GameManager::battleState;
+        },
+        30));
+    EXPECT_EQ(DataManager::Instance().currentStage, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
 
 TEST_F(BossTest, WorldBossSkillsLandWithTheirOwnStrength)
@@ -252,6 +313,13 @@ TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
         boss.ChooseAction();
         EXPECT_NE(boss.currentAction, Skill1) << "the gun went with its plate";
     }
+    const auto boltsOfOneSkill = [&] {
+        const int before = InUse(*battle.enemyBulletObjectPooler, boss.skill2ProjectileName);
+        boss.SkillAction(1);
+        session.Wait(0.1f);
+        return InUse(*battle.enemyBulletObjectPooler, boss.skill2ProjectileName) - before;
+    };
+    EXPECT_EQ(boltsOfOneSkill(), 1) << "the second bolt went with its plate";
 
     Kill(boss);
     ASSERT_EQ(&Place("WarMachine"), &boss);
@@ -259,6 +327,7 @@ TEST_F(BossTest, PlatesFallByQuartersEvenWhenTheArmorStartsLow)
     boss.currentArmor = 0.7f * boss.finalMaxArmor;
     boss.DecideTakeDamageToArmor(0.3f * boss.finalMaxArmor);
     EXPECT_EQ(plates(), 2);
+    EXPECT_EQ(boltsOfOneSkill(), 2);
 }
 
 TEST_F(BossTest, ABossWithdrawsAfterTwoToSixAttacks)
@@ -321,6 +390,18 @@ TEST_F(BossTest, AChargeCutShortLeavesTheBossItsRange)
     boss.ActivateStunningState(0.5f);
     ASSERT_TRUE(Reaches(boss, Attack, 20));
     EXPECT_GT(boss.Position().x, 0);
+}
+
+TEST_F(BossTest, AChargeEndsInALongWithdrawAndTheNextIdleShortensItAgain)
+{
+    auto& boss = static_cast<WorldBossEnemy&>(Place("HellMarine", {2, -2}));
+    boss.withdrawProbabilty = 0.6f;
+    boss.SwitchTo(Skill1);
+    ASSERT_TRUE(Reaches(boss, Withdraw, 5));
+    EXPECT_EQ(boss.withdrawXSize, 9);
+    EXPECT_EQ(boss.withdrawProbabilty, 0);
+    ASSERT_TRUE(Reaches(boss, Idle, 20));
+    EXPECT_EQ(boss.withdrawXSize, 3);
 }
 
 TEST_F(BossTest, TheHedgeFeedsOnAfterAStunAndItsLeafIsUntouchable)

@@ -1,10 +1,31 @@
+#include "battle/arrow_controller.h"
 #include "platform/animation/animator.h"
 #include "support/enemy_test.h"
 
 namespace qw {
 namespace {
 
-using SpecialEnemies = EnemyTest;
+class SpecialEnemies : public EnemyTest {
+protected:
+    /// Looses one of the main archer's arrows level with the target's middle, from a little way off, and tells whether
+    /// it struck the target. An arrow that did not flies on past it.
+    bool ArrowStrikes(const EnemyController& target)
+    {
+        const float health = target.currentHp + target.currentArmor;
+        battle.ShootingMainArrow(kMainArcher);
+        ArrowController& arrow = *battle.mainArrowControllerSample;
+        const Vec2 middle = target.Center();
+        arrow.SetPosition(middle - Vec2{2.5f, 0});
+        arrow.Object().SetRotation(0);
+        session.Wait(0.4f);
+        const bool struck = target.currentHp + target.currentArmor < health;
+        if (!struck) {
+            EXPECT_TRUE(arrow.IsActive());
+            EXPECT_GT(arrow.Position().x, middle.x + 1);
+        }
+        return struck;
+    }
+};
 
 TEST_F(SpecialEnemies, ABroodHatchesOnItsTimerEvenWhileStunned)
 {
@@ -54,6 +75,24 @@ TEST_F(SpecialEnemies, NothingMeetsACloakedReaperAndItAttacksInFullView)
     ASSERT_TRUE(session.WaitUntil([&] { return WallDamage() > 0; }, 0.8f));
     EXPECT_TRUE(reaper.softBoxCollider->IsEnabled());
     EXPECT_EQ(reaper.bodySpriteRenderes.First().color.a, 1);
+}
+
+TEST_F(SpecialEnemies, ArrowsFlyThroughACloakedReaperAndABuriedCarrot)
+{
+    EnemyController& reaper = Place("Reaper");
+    reaper.currentMoveSpeed = 0;
+    ASSERT_TRUE(session.WaitUntil([&] { return !reaper.bodyAnimator->IsActive(); }, 3));
+    EXPECT_FALSE(ArrowStrikes(reaper));
+    ASSERT_TRUE(session.WaitUntil([&] { return reaper.bodyAnimator->IsActive(); }, 2));
+    EXPECT_TRUE(ArrowStrikes(reaper));
+    reaper.SetActive(false);
+
+    EnemyController& carrot = Place("CarrotWall");
+    session.Wait(0.5f);
+    ASSERT_EQ(carrot.currentAction, EnemyAction::Move);
+    EXPECT_FALSE(ArrowStrikes(carrot));
+    ASSERT_TRUE(session.WaitUntil([&] { return carrot.currentAction == EnemyAction::Idle; }, 4));
+    EXPECT_TRUE(ArrowStrikes(carrot));
 }
 
 TEST_F(SpecialEnemies, AReaperThatDiedCloakedComesBackInView)

@@ -10,6 +10,8 @@ namespace qw {
 class HereticLord : public Boss<MeleeEnemy> {
     QW_COMPONENT(HereticLord, Boss<MeleeEnemy>)
 
+    HereticLord() { withdrawAddProbabilty = 0.15f; }
+
     /// Each gate draws one of these.
     std::vector<std::string> spawnedMagicEnemyName;
     std::string spawnedHereticEnemyName;

@@ -9,6 +9,8 @@ namespace qw {
 class MechWorm : public BurrowingEnemy {
     QW_COMPONENT(MechWorm, BurrowingEnemy)
 
+    MechWorm() { appearPositionOffset = 4; }
+
     /// Its mouth.
     Handle<SceneObject> shootPos;
     std::string projectileName;

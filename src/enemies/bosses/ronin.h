@@ -10,6 +10,8 @@ namespace qw {
 class Ronin : public Boss<MeleeEnemy> {
     QW_COMPONENT(Ronin, Boss<MeleeEnemy>)
 
+    Ronin() { withdrawAddProbabilty = 0.1f; }
+
     BuffType buffType = BuffType::Defense;
     float buffAddPercent = 0.5f;
     float buffDurationTime = 3;

@@ -10,6 +10,8 @@ namespace qw {
 class SlimeQueen : public Boss<RangeEnemy> {
     QW_COMPONENT(SlimeQueen, Boss<RangeEnemy>)
 
+    SlimeQueen() { withdrawAddProbabilty = 0.1f; }
+
     std::string spawnedEnemyName;
     Handle<SceneObject> spawnPos;
     /// The length of a burst.

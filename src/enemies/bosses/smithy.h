@@ -10,6 +10,8 @@ namespace qw {
 class Smithy : public Boss<MeleeEnemy> {
     QW_COMPONENT(Smithy, Boss<MeleeEnemy>)
 
+    Smithy() { withdrawAddProbabilty = 0.1f; }
+
     std::string spawnedEnemyName;
     std::string skillProjectileName;
     Handle<SceneObject> skillShootPos;
