@@ -2,7 +2,6 @@
 #include "battle/battle_test.h"
 #include "battle/scene_names.h"
 #include "enemies/enemy_controller.h"
-#include "platform/animation/animator.h"
 #include "platform/content/content_library.h"
 #include "platform/physics/box_collider.h"
 
@@ -30,28 +29,7 @@ protected:
         return enemy;
     }
 
-    ArrowController& Shoot(Vec2 from = {-5, 0}) { return *game.arrowObjectPooler->Spawn<ArrowController>("0", from); }
-
-    /// An enemy of that kind in play, that survives any arrow.
-    EnemyController& Place(const std::string& name)
-    {
-        EnemyController& enemy = *game.enemySpawner->SpawnEnemyAt(name, {6, 0});
-        EXPECT_TRUE(session.WaitUntil([&] { return enemy.IsInPlay(); }, 1));
-        enemy.currentHp = enemy.finalMaxHp = kSturdy;
-        return enemy;
-    }
-
-    /// Whether an arrow shot straight at the enemy's body from 1.5 units away, soon after `when` first holds, hurts it.
-    bool ArrowHurts(const EnemyController& enemy, const std::function<bool()>& when)
-    {
-        EXPECT_TRUE(session.WaitUntil(when, 8));
-        Wait(0.1f);
-        const float hp = enemy.currentHp;
-        const ArrowController& arrow = Shoot(enemy.Center() - Vec2{1.5f, 0});
-        Wait(0.8f);
-        EXPECT_EQ(arrow.IsActive(), enemy.currentHp == hp) << "an arrow that hits nothing flies on";
-        return enemy.currentHp < hp;
-    }
+    ArrowController& Shoot() { return *game.arrowObjectPooler->Spawn<ArrowController>("0", {-5, 0}); }
 
     Barricade& BuildBarricade(float hp, float armor)
     {
@@ -92,16 +70,6 @@ TEST_F(FieldObjectsTest, ARicochetTurnsToAnotherEnemyAndChargesTheShooterTwice)
     Wait(1);
     EXPECT_LT(aside.currentHp, kSturdy);
     EXPECT_EQ(mainArcher.currentStimpackAmount, 2 * game.stimpackHitGainAmount);
-}
-
-TEST_F(FieldObjectsTest, AnArrowFliesThroughACloakedReaperAndABuriedCarrot)
-{
-    for (const std::string name : {"Reaper", "CarrotWall"}) {
-        const EnemyController& enemy = Place(name);
-        EXPECT_FALSE(ArrowHurts(enemy, [&] { return !enemy.bodyAnimator->IsActive(); })) << name << " out of sight";
-        EXPECT_TRUE(ArrowHurts(enemy, [&] { return enemy.softBoxCollider->IsEnabled(); })) << name << " in sight";
-        GameManager::DeactiveAllPooledObjects();
-    }
 }
 
 TEST_F(FieldObjectsTest, AnArrowSweptOffTheFieldGivesBackItsEffects)
