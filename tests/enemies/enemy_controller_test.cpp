@@ -180,6 +180,44 @@ TEST_F(EnemyRules, StunPushesAndSlowsWearOff)
     EXPECT_EQ(enemy.bodySpriteRenderes.First().color, Color::White());
 }
 
+TEST_F(EnemyRules, FieldSlowsComeOffOldestFirst)
+{
+    EnemyController& enemy = Dummy();
+    const float speed = enemy.currentMoveSpeed;
+    enemy.SlowDebuff(0.5f);
+    enemy.SlowDebuff(0.5f);
+    EXPECT_FLOAT_EQ(enemy.currentMoveSpeed, 0.25f * speed);
+    enemy.RecoverSlowDebuff();
+    EXPECT_FLOAT_EQ(enemy.currentMoveSpeed, 0.75f * speed);
+    enemy.SlowDebuff(2);
+    EXPECT_EQ(enemy.currentMoveSpeed, 0);
+    for (int i = 0; i < 3; ++i)
+        enemy.RecoverSlowDebuff();
+    EXPECT_FLOAT_EQ(enemy.currentMoveSpeed, speed);
+}
+
+TEST_F(EnemyRules, ALaterStunReplacesTheTimeLeftEvenIfShorter)
+{
+    EnemyController& enemy = Dummy();
+    enemy.ActivateStunningState(2);
+    session.Wait(0.5f);
+    enemy.ActivateStunningState(0.5f);
+    EXPECT_TRUE(enemy.stunningState);
+    session.Wait(0.6f);
+    EXPECT_FALSE(enemy.stunningState);
+    EXPECT_EQ(enemy.currentAction, EnemyAction::Move);
+}
+
+TEST_F(EnemyRules, BossesFeelAHundredthOfFrostAndWeakness)
+{
+    EnemyController& boss = Dummy();
+    boss.isBoss = true;
+    boss.ActivateAccumulableFrostState(1.5f, 0.5f);
+    boss.ActivateAccumulableWeakState(1.5f, 0.5f);
+    EXPECT_FLOAT_EQ(boss.currentMoveSpeed, 0.995f * boss.finalMoveSpeed);
+    EXPECT_FLOAT_EQ(boss.currentAttackSpeed, 1.005f * boss.finalAttackSpeed);
+}
+
 TEST_F(EnemyRules, ACopyStartsEachLifeClean)
 {
     EnemyController& first = Place("turnip");
