@@ -1,4 +1,8 @@
 #include "battle/arrow_controller.h"
+#include "battle/damage_text.h"
+#include "core/data_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "support/enemy_test.h"
 #include "tables/stage_info_manager.h"
 
@@ -102,6 +106,50 @@ TEST_F(EnemyRules, ArrowDamageCombinesElementMarkCriticalAndDefense)
     enemy.ActivateDefenseBuffState(0.5f, 1);
     EXPECT_NEAR(hit(), 180 * 2.5 / 3, 0.01);
     EXPECT_EQ(Effects("Critical"), 1);
+}
+
+TEST_F(EnemyRules, DamageNumbersShowHowHardAHitWasAndSparksStopAtStage270)
+{
+    EnemyController& enemy = Dummy();
+    battle.currentStandardMainArrowDamage = 100;
+    const auto number = [&]() -> SceneObject& { return *battle.worldCanvas->Object().Children().front(); };
+    const auto text = [&] { return number().Require<DamageText>().text; };
+    const struct {
+        float damage;
+        bool byArrow;
+        const char* shown;
+        float scale;
+    } cases[] = {
+        {0.4f, false, "0", 1},    {10, true, "10", 0.8f},   {100, true, "100", 1},
+        {160, true, "160", 1.4f}, {1000, false, "1000", 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.damage);
+        if (row.byArrow)
+            enemy.TakeDamage(row.damage, arrow, true);
+        else
+            enemy.TakeDamage(row.damage, true);
+        EXPECT_EQ(text()->text, row.shown);
+        EXPECT_EQ(text()->color, Color::White());
+        EXPECT_FLOAT_EQ(number().LocalScale().x, row.scale);
+    }
+    EXPECT_EQ(Effects(enemy.hitEffectName), 5);
+
+    session.Wait(1);
+    DataManager::Instance().currentStage = 270;
+    arrow.criticalRate = 2;
+    enemy.TakeDamage(1, arrow, true);
+    enemy.TakeDamage(1, true);
+    EXPECT_EQ(Effects(enemy.hitEffectName) + Effects("Critical"), 0);
+    EXPECT_EQ(text()->text, "1");
+
+    DataManager::Instance().currentStage = 0;
+    arrow.criticalRate = 0;
+    arrow.appliedPerk[1].appliedPerkID[4] = {true, 2};
+    EXPECT_TRUE(enemy.TakeDamage(1, arrow, true));
+    EXPECT_EQ(text()->text, "HeadShot!");
+    EXPECT_EQ(text()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Effects("Headshot"), 1);
 }
 
 TEST_F(EnemyRules, ArmorSwallowsTheHitThatBreaksIt)
