@@ -101,7 +101,7 @@ Routine TimeManager::RealTimer()
 {
     for (;;) {
         Tick();
-        co_await RealSeconds{1};
+        co_await waitForRealSeconds;
     }
 }
 

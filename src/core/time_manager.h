@@ -77,6 +77,9 @@ class TimeManager : public Component {
     float addKeyNeedSeconds = 3600;
 
 private:
+    /// The one wait between two ticks.
+    static constexpr RealSeconds waitForRealSeconds{1};
+
     Routine RealTimer();
     void Tick();
     void BeginDay();

@@ -186,8 +186,10 @@ bool StageInfoManager::PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpa
     const int fee = stageSpawnInfo.needFeeCount;
     switch (stageSpawnInfo.enteranceFeeType) {
     case StageEnteranceFeeType::Energy:
-        if (data.currentEnergy < fee)
+        if (data.currentEnergy < fee) {
+            Log::Diagnostic("not enough");
             return false;
+        }
         FindComponent<MainManager>().UseEnergy(fee);
         return true;
     case StageEnteranceFeeType::DungeonKey: return Spend(data.currentDungeonKey, fee);
