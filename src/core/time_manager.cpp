@@ -230,6 +230,8 @@ void TimeManager::TimeScaleRestoreController()
 {
     if (--timeScaleZeroNumber <= 0)
         ResetTimeScale();
+    else
+        Time::SetScale(0);
 }
 
 void TimeManager::ResetTimeScale()
