@@ -26,10 +26,6 @@ std::string ElementKey(std::string_view array, size_t index)
 {
     return fmt::format("{}{}", index, array);
 }
-std::string RecordKey(std::string_view array, size_t index)
-{
-    return fmt::format("{}{}", array, index);
-}
 
 /// What a load starts from. The starting arrow must not come back in place of one that was lost.
 PlayerRecord BlankRecord(PlayerRecord firstRun)
@@ -37,13 +33,6 @@ PlayerRecord BlankRecord(PlayerRecord firstRun)
     std::ranges::fill(firstRun.currentArrowInfo, CurrentArrowInfo{});
     std::ranges::fill(firstRun.currentRuneInfo, CurrentRuneInfo{});
     return firstRun;
-}
-
-template <class Record>
-void ReadRecord(std::string_view xml, Record& record)
-{
-    if (!xml.empty())
-        record = FromXml(xml, record);
 }
 
 void ForEachTextValue(auto& record, auto visit)
@@ -71,6 +60,11 @@ std::string ItemText(bool value)
 
 } // namespace
 
+std::string ClassKey(std::string_view fieldName, size_t index)
+{
+    return fmt::format("{}{}", fieldName, index);
+}
+
 bool HasKeyedForm(const PreferenceStore& store)
 {
     return store.HasKey(kFirstKey);
@@ -84,12 +78,12 @@ void WriteKeyedForm(const PlayerRecord& record, PreferenceStore& store)
             store.Set(ElementKey(name, i), array[i]);
     });
     ForEachRecordArray(record, [&](std::string_view name, const auto& array) {
-        std::string xml;
         for (size_t i = 0; i < array.size(); ++i) {
-            // Most collections end in a long run of empty slots.
-            if (i == 0 || array[i] != array[i - 1])
-                xml = ToXml(array[i]);
-            store.SetString(RecordKey(name, i), xml);
+            // Most collections end in a long run of empty slots, whose text needs to be made only once.
+            if (i > 0 && array[i] == array[i - 1])
+                store.Set(ClassKey(name, i), *store.Find(ClassKey(name, i - 1)));
+            else
+                SaveClass(array[i], name, i, store);
         }
     });
 }
@@ -113,13 +107,10 @@ PlayerRecord ReadKeyedForm(const PreferenceStore& store, const PlayerRecord& fir
     });
     ForEachRecordArray(record, [&](std::string_view name, auto& array) {
         for (size_t i = 0; i < array.size(); ++i) {
-            const std::string key = RecordKey(name, i);
-            std::string xml;
-            read(key, xml);
             try {
-                ReadRecord(xml, array[i]);
+                array[i] = LoadClass(array[i], name, i, store);
             } catch (const StoredTextError& error) {
-                problems.push_back(fmt::format("\"{}\": {}", key, error.what()));
+                problems.push_back(fmt::format("\"{}\": {}", ClassKey(name, i), error.what()));
             }
         }
     });
@@ -132,7 +123,7 @@ std::string WriteTextForm(const PlayerRecord& record)
     ForEachTextValue(record, [&](auto value) { text += ItemText(value) + kItemEnd; });
     ForEachRecordArray(record, [&](std::string_view, const auto& array) {
         for (const auto& entry : array)
-            text += ToXml(entry) + kItemEnd;
+            text += ReturnClassString(entry) + kItemEnd;
     });
     return text;
 }
@@ -151,7 +142,7 @@ PlayerRecord ReadTextForm(std::string_view text, const PlayerRecord& firstRun)
     ForEachTextValue(record, [&](auto& value) { ParseStored(nextItem(), value); });
     ForEachRecordArray(record, [&](std::string_view, auto& array) {
         for (auto& entry : array)
-            ReadRecord(nextItem(), entry);
+            entry = LoadClassString(entry, nextItem());
     });
     return record;
 }

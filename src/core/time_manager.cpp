@@ -65,6 +65,7 @@ void TimeManager::Validate() const
 
 void TimeManager::OnCreate()
 {
+    mainManager = &FindComponent<MainManager>();
     BecomeInstance(instance, *this);
 }
 
@@ -88,12 +89,12 @@ void TimeManager::ApplyChangedTimeWhenYouConnectFirst()
     const float wheelBefore = std::exchange(data.spinhouseTime, data.spinhouseTime + away);
     data.goldRewardTime = std::max(data.goldRewardTime - away, 0.0f);
     saves.NoteClockCaughtUp();
-    FindComponent<PlayRewardManager>().GoldRewardTimer();
+    mainManager->playRewardManager->GoldRewardTimer();
 
     ApplyChangedDataWhenTimeChangedForGeneral(playBefore, data.sumOfPlayTime);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheelBefore, data.spinhouseTime);
     // Before the save, so that the new stamp never reaches the store without what the absence has produced.
-    FindComponent<DepotManager>().AddResourceToColonyWhenFirstConnect(playBefore, data.sumOfPlayTime);
+    mainManager->depotManager->AddResourceToColonyWhenFirstConnect(playBefore, data.sumOfPlayTime);
     saves.SaveAllData();
 }
 
@@ -101,7 +102,7 @@ Routine TimeManager::RealTimer()
 {
     for (;;) {
         Tick();
-        co_await RealSeconds{1};
+        co_await waitForRealSeconds;
     }
 }
 
@@ -117,11 +118,11 @@ void TimeManager::Tick()
     data.playRewardPlayTime += 1;
     if (data.cloudLoadDelayTime >= 0)
         data.cloudLoadDelayTime -= 1;
-    FindComponent<ThroneManager>().SetThroneTimer(data.sumOfPlayTime);
+    mainManager->throneManager->SetThroneTimer(data.sumOfPlayTime);
 
-    DepotManager& depot = FindComponent<DepotManager>();
-    FindComponent<SpinhouseManager>().SetSpinhouseTimer(data.spinhouseTime);
-    FindComponent<PlayRewardManager>().PlayRewardTimer(data.sumOfPlayTime);
+    DepotManager& depot = *mainManager->depotManager;
+    mainManager->spinhouseManager->SetSpinhouseTimer(data.spinhouseTime);
+    mainManager->playRewardManager->PlayRewardTimer(data.sumOfPlayTime);
     depot.SetDropshipTimer();
 
     if (BeginsPeriod(data.sumOfConnectedTime, kHour))
@@ -133,13 +134,13 @@ void TimeManager::Tick()
 
     ApplyChangedDataWhenTimeChangedForGeneral(play - 1, play);
     ApplyChangedDataWhenTimeChangedForSpinhouse(wheel - 1, wheel);
-    FindComponent<MainManager>().ResetLobbyResourceText();
-    FindComponent<PortalManager>().ResetResourceText();
+    mainManager->ResetLobbyResourceText();
+    mainManager->portalManager->ResetResourceText();
 }
 
 void TimeManager::ApplyChangedDataWhenTimeChangedForGeneral(float prevTime, float currentTime)
 {
-    GameManager& game = FindComponent<GameManager>();
+    GameManager& game = *mainManager->gameManager;
     game.ReducePotionTime(currentTime - prevTime);
     game.ReduceExpchipTime(currentTime - prevTime);
 
@@ -164,40 +165,39 @@ void TimeManager::ApplyChangedDataWhenTimeChangedForSpinhouse(float prevTime, fl
 void TimeManager::BeginDay()
 {
     Log::Diagnostic("passedDay");
-    FindComponent<ThroneManager>().ResetThroneReward();
-    MarketManager& market = FindComponent<MarketManager>();
+    mainManager->throneManager->ResetThroneReward();
+    MarketManager& market = *mainManager->marketManager;
     market.BeginTerm(PurchaseLimitTerm::Day);
     DataManager& data = DataManager::Instance();
     if (data.tutorialComplete[Lesson::FirstBattle])
-        FindComponent<DailyRewardManager>().GetDailyReward();
+        mainManager->dailyRewardManager->GetDailyReward();
     // The market shows a wallet of its own, and may be open under the calendar.
     market.ResetResourceText();
-    FindComponent<PlayRewardManager>().ResetPlayRewardGetData();
+    mainManager->playRewardManager->ResetPlayRewardGetData();
     data.spinhouseAdsCount = 0;
 }
 
 void TimeManager::BeginWeek()
 {
     Log::Diagnostic("passedWeek");
-    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Week);
+    mainManager->marketManager->BeginTerm(PurchaseLimitTerm::Week);
 }
 
 void TimeManager::BeginMonth()
 {
     Log::Diagnostic("passedMonth");
-    FindComponent<MarketManager>().BeginTerm(PurchaseLimitTerm::Month);
+    mainManager->marketManager->BeginTerm(PurchaseLimitTerm::Month);
 }
 
 void TimeManager::BeginWheelDay()
 {
     Log::Diagnostic("passedWheelDay");
-    FindComponent<SpinhouseManager>().InitSpinhousePanel();
+    mainManager->spinhouseManager->InitSpinhousePanel();
 }
 
 void TimeManager::CalculateAddEnergy(int increaseAmount)
 {
-    Regenerate(DataManager::Instance().currentEnergy, increaseAmount,
-               FindComponent<MainManager>().CalculateMaxEnergy());
+    Regenerate(DataManager::Instance().currentEnergy, increaseAmount, mainManager->CalculateMaxEnergy());
 }
 
 void TimeManager::CalculateAddKey(int increaseAmount)
@@ -230,6 +230,8 @@ void TimeManager::TimeScaleRestoreController()
 {
     if (--timeScaleZeroNumber <= 0)
         ResetTimeScale();
+    else
+        Time::SetScale(0);
 }
 
 void TimeManager::ResetTimeScale()

@@ -6,6 +6,8 @@
 
 namespace qw {
 
+class MainManager;
+
 /// The game's calendar. It moves the record's clocks by a second for every real second, and by the whole absence when
 /// the player comes back; from them follow energy, keys and the daily, weekly and monthly resets. It also writes the
 /// texts of count-downs, and keeps count of the popups and lessons that hold game time still.
@@ -71,12 +73,17 @@ class TimeManager : public Component {
     void OnCreate() override;
     void OnStart() override;
 
+    /// The lobby, through which the clock reaches the managers that follow it.
+    Handle<MainManager> mainManager;
     /// The number of open time stops.
     int timeScaleZeroNumber = 0;
     float addEnergyNeedSeconds = 180;
     float addKeyNeedSeconds = 3600;
 
 private:
+    /// The one wait between two ticks.
+    static constexpr RealSeconds waitForRealSeconds{1};
+
     Routine RealTimer();
     void Tick();
     void BeginDay();

@@ -85,6 +85,12 @@ void StageInfoManager::Validate() const
     ValidateRows("endlessStageSpawnInfo", endlessStageSpawnInfo, validate);
 }
 
+void StageInfoManager::OnCreate()
+{
+    BecomeInstance(instance, *this);
+    mainManager = &FindComponent<MainManager>();
+}
+
 const std::vector<StageSpawnInfo>& StageInfoManager::StagesOf(StageType type) const
 {
     const std::array tables{&normalStageSpawnInfo, &worldStageSpawnInfo, &dungeonStageSpawnInfo,
@@ -176,7 +182,7 @@ void StageInfoManager::ChangeEntranceFeeImage(const StageSpawnInfo& stageSpawnIn
     const size_t feeType = Index(stageSpawnInfo.enteranceFeeType);
     if (feeType >= std::size(kFeeIcons))
         return;
-    targetImage.sprite = FindComponent<MainManager>().itemInfo[kFeeIcons[feeType].itemID].sprite;
+    targetImage.sprite = mainManager->itemInfo[kFeeIcons[feeType].itemID].sprite;
     targetImage.Object().SetSize(kFeeIcons[feeType].size);
 }
 
@@ -186,9 +192,11 @@ bool StageInfoManager::PayEntranceFeeToStartStage(const StageSpawnInfo& stageSpa
     const int fee = stageSpawnInfo.needFeeCount;
     switch (stageSpawnInfo.enteranceFeeType) {
     case StageEnteranceFeeType::Energy:
-        if (data.currentEnergy < fee)
+        if (data.currentEnergy < fee) {
+            Log::Diagnostic("not enough");
             return false;
-        FindComponent<MainManager>().UseEnergy(fee);
+        }
+        mainManager->UseEnergy(fee);
         return true;
     case StageEnteranceFeeType::DungeonKey: return Spend(data.currentDungeonKey, fee);
     case StageEnteranceFeeType::SlimeKey: return Spend(data.currentSlimeKey, fee);

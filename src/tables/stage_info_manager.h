@@ -7,6 +7,7 @@
 namespace qw {
 
 class Image;
+class MainManager;
 
 /// Holds the stage tables and the numbers that turn a stage level into a battle: the wave's size and pace, how enemies
 /// grow, the rewards and the entrance fee. Stage levels count from 0; the player sees one more.
@@ -18,6 +19,9 @@ class StageInfoManager : public Component {
     static constexpr int kNormalStageCount = 270;
 
     static inline Handle<StageInfoManager> instance;
+
+    /// The lobby, whose catalogue shows the fees and which takes the energy.
+    Handle<MainManager> mainManager;
 
     float initWavePower = 100.0f;
     float initTotalSpawnTime = 100.0f;
@@ -54,7 +58,7 @@ class StageInfoManager : public Component {
     float maxExpReward = 3000.0f;
 
     void Validate() const override;
-    void OnCreate() override { BecomeInstance(instance, *this); }
+    void OnCreate() override;
 
     float CalculateWavePowerByStageLevel(int stageLevel) const;
     float CalculateTotalSpawnTimeByStageLevel(int stageLevel) const;

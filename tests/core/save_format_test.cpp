@@ -51,6 +51,24 @@ TEST_F(SaveFormatTest, KeysAreThoseThatExistingSavesUse)
     EXPECT_FALSE(store.HasKey("52"));
 }
 
+TEST_F(SaveFormatTest, ARecordThatCannotBeReadCostsOnlyItsSlot)
+{
+    const PlayerRecord record = FullRecord(Data().FirstRun());
+    PreferenceStore store;
+    WriteKeyedForm(record, store);
+    store.SetInt("currentArrowInfo3", 5);
+    store.SetString("hatDataInfo1", "<ClosetDataInfo><level>x</level></ClosetDataInfo>");
+
+    std::vector<std::string> problems;
+    const PlayerRecord loaded = ReadKeyedForm(store, Data().FirstRun(), problems);
+    EXPECT_THAT(problems, testing::ElementsAre("\"currentArrowInfo3\": a value of another type",
+                                               HasSubstr("\"hatDataInfo1\": expected a whole number")));
+    EXPECT_EQ(loaded.currentArrowInfo[3], CurrentArrowInfo{});
+    EXPECT_EQ(loaded.hatDataInfo[1], Data().FirstRun().hatDataInfo[1]);
+    EXPECT_EQ(loaded.currentArrowInfo[4], record.currentArrowInfo[4]);
+    EXPECT_EQ(loaded.hatDataInfo[2], record.hatDataInfo[2]);
+}
+
 TEST_F(SaveFormatTest, AFullRecordSurvivesTheKeyedForm)
 {
     const PlayerRecord record = Data().Record() = FullRecord(Data().FirstRun());

@@ -1,4 +1,5 @@
 #include "core/record_test.h"
+#include "facilities/depot_manager.h"
 
 namespace qw {
 namespace {
@@ -111,6 +112,22 @@ TEST_F(TimeManagerTest, TimeAwayCoolsTheGoldRewardButIsNotPlayTime)
     EXPECT_EQ(Data().monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed], 0);
     RunSeconds(3);
     EXPECT_EQ(Data().monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed], 1);
+}
+
+TEST_F(TimeManagerTest, WhatAColonyMadeWhileTheGameWasClosedIsSavedWithTheNewStamp)
+{
+    Data().portalWorldStageCleared[0] = true;
+    Data().worldColonyLevel[0] = 1;
+    const float before = Data().colonyDepotSumOfResource[DepotResource::Gold];
+    FindComponent<DepotManager>().GetRewardFromColonyPerFiveMin();
+    const float perPeriod = Data().colonyDepotSumOfResource[DepotResource::Gold] - before;
+    ASSERT_GT(perPeriod, 0);
+    Data().colonyDepotSumOfResource = {};
+    Saves().SaveData();
+
+    KillAndRestart(12 * 300);
+    EXPECT_NEAR(Data().colonyDepotSumOfResource[DepotResource::Gold], 12 * perPeriod, 0.01);
+    EXPECT_EQ(Store().GetFloat("0colonyDepotSumOfResource"), Data().colonyDepotSumOfResource[DepotResource::Gold]);
 }
 
 TEST_F(TimeManagerTest, TimeStandsStillUntilTheLastStopIsClosed)
