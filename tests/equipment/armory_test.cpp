@@ -1,4 +1,5 @@
 #include "core/data_manager.h"
+#include "core/record_repair.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/team_equip_manager.h"
@@ -140,6 +141,18 @@ TEST_F(ArmoryTest, QuittingAtTheForgeLosesNoRunestone)
         if (rune.haveRune)
             tiers.push_back(rune.currentTier);
     EXPECT_THAT(tiers, testing::UnorderedElementsAre(0, 2, 4, 5));
+}
+
+TEST_F(ArmoryTest, TheDebugToolsRefuseRunestonesThatCannotExist)
+{
+    const int owned = data.currentHaveRuneCount;
+    for (const auto& [type, tier] : {std::pair{kPerkTypeCount, 0}, {-1, 0}, {0, kTierCount}, {0, -1}}) {
+        armory.proto_createRuneType = type;
+        armory.proto_createRuneTier = tier;
+        armory.ProtoAddRunestone();
+    }
+    EXPECT_EQ(data.currentHaveRuneCount, owned);
+    EXPECT_TRUE(IsSound(data));
 }
 
 } // namespace
