@@ -1,6 +1,7 @@
 #include "core/record_repair.h"
 
 #include "core/save_layout.h"
+#include "core/time_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,8 @@ void ClampAmounts(PlayerRecord& record)
     const int difficulty = record.difficultyLevel;
     const float goldRewardTime = record.goldRewardTime;
     const float cloudLoadDelayTime = record.cloudLoadDelayTime;
+    const float archerPackTime = record.dailyArcherPackPurchasedInitTime;
+    const float rubyPackTime = record.dailyRubyPackPurchasedInitTime;
 
     ForEachScalar(record, [](std::string_view, auto& value) { ClampAmount(value); });
     ForEachArray(record, [](std::string_view, auto& array) {
@@ -64,6 +67,9 @@ void ClampAmounts(PlayerRecord& record)
     record.difficultyLevel = difficulty;
     ZeroUnlessAtLeast(record.goldRewardTime = goldRewardTime, kLowestCountDown);
     ZeroUnlessAtLeast(record.cloudLoadDelayTime = cloudLoadDelayTime, kLowestCountDown);
+    // A purchase from before the play clock last started over.
+    ZeroUnlessAtLeast(record.dailyArcherPackPurchasedInitTime = archerPackTime, -TimeManager::kClockWrap);
+    ZeroUnlessAtLeast(record.dailyRubyPackPurchasedInitTime = rubyPackTime, -TimeManager::kClockWrap);
 }
 
 void ClampPerks(Perk& perk)

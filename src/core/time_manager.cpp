@@ -114,6 +114,8 @@ void TimeManager::Tick()
     const float wheel = data.spinhouseTime + 1;
     data.sumOfPlayTime = std::fmod(play, kClockWrap);
     data.spinhouseTime = std::fmod(wheel, kClockWrap);
+    if (const float wrapped = play - data.sumOfPlayTime; wrapped > 0)
+        FindComponent<MarketManager>().FollowPlayClockWrap(wrapped);
     data.sumOfConnectedTime += 1;
     data.playRewardPlayTime += 1;
     if (data.cloudLoadDelayTime >= 0)

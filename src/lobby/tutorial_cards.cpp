@@ -23,6 +23,17 @@ Card* CardAt(const std::vector<Handle<Card>>& cards, size_t place)
     return place < cards.size() && cards[place] ? &*cards[place] : nullptr;
 }
 
+/// The lesson brings a slime of the first kind and just the gold to feed it, while the blacksmith lists the dearest
+/// first.
+SlimeSlot* CheapestSlime(const std::vector<Handle<SlimeSlot>>& cards)
+{
+    SlimeSlot* cheapest = nullptr;
+    for (const auto& card : cards)
+        if (card && (!cheapest || card->currentSlimeID < cheapest->currentSlimeID))
+            cheapest = &*card;
+    return cheapest;
+}
+
 } // namespace
 
 // With no card the overlay stays hidden, which ends the lesson.
@@ -56,7 +67,7 @@ void TutorialManager::ActivateTutorial4InventoryArrowSlotButtonGB()
     if (tutorial4Step == ChooseArrow)
         CoverCard(overlay, CardAt(mainManager->currentInventoryArrowSlot, kMainArrowCard));
     else
-        CoverCard(overlay, CardAt(mainManager->blackSmithManager->slimeSlotList, 0));
+        CoverCard(overlay, CheapestSlime(mainManager->blackSmithManager->slimeSlotList));
 }
 
 void TutorialManager::Tutorial4InventoryArrowSlotClick()
@@ -67,7 +78,7 @@ void TutorialManager::Tutorial4InventoryArrowSlotClick()
     if (ArrowSlot* arrow = CardAt(mainManager->currentInventoryArrowSlot, kMainArrowCard);
         arrow && press == ChooseArrow)
         smith.MoveToUpgradeSlot(arrow->Object(), arrow->dataSlotIndex);
-    else if (SlimeSlot* slime = CardAt(smith.slimeSlotList, 0); slime && press == ChooseSlime)
+    else if (SlimeSlot* slime = CheapestSlime(smith.slimeSlotList); slime && press == ChooseSlime)
         smith.MoveToUpgradeSlimeSlot(*slime, slime->currentSlimeID);
 }
 

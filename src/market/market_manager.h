@@ -177,6 +177,8 @@ class MarketManager : public Component {
     void SetDailyPackPopup(int pack);
     /// The days that the play clock has begun since the purchase.
     static int CalculateDailyPackPassedDay(int pack);
+    /// The play clock has started over, `seconds` lower: the daily packs' purchase times go back with it.
+    void FollowPlayClockWrap(float seconds);
     void GetDailyReward(int pack, int day);
     void CloseDailyPackPopup();
     void SetFreshmeatPackRewardList();

@@ -22,6 +22,8 @@ namespace {
 
 constexpr Vec2 kOneItemFrame{250, 280}, kSixItemFrame{637.7f, 492.7f};
 constexpr int kDaysPerWrap = ToInt(TimeManager::kClockWrap / TimeManager::kDay);
+/// Where a purchase stops following the clock back: a whole turn before it, when every day of a calendar is due.
+constexpr float kLongestAgo = -TimeManager::kClockWrap;
 constexpr Color kPriceOutOfReach = Color::FromBytes(255, 150, 140);
 
 int& TimesBought(int pack)
@@ -69,7 +71,7 @@ void MarketManager::DescribePacks(TypeInfo& type)
     QW_STATE(dailyPackSlotList);
     QW_OPERATIONS(ChangePackage, SetGeneralPack, SetFreshmeatPack, TryInappPurchase, SuccessPurchasePack);
     QW_OPERATIONS(OpenDailyPackPopup, SetDailyPackPopup, CalculateDailyPackPassedDay, GetDailyReward,
-                  CloseDailyPackPopup, SetFreshmeatPackRewardList, GetFreshmeatReward);
+                  CloseDailyPackPopup, FollowPlayClockWrap, SetFreshmeatPackRewardList, GetFreshmeatReward);
 }
 
 void MarketManager::ValidatePacks() const
@@ -85,6 +87,7 @@ void MarketManager::ValidatePacks() const
             continue;
         Expect(info.maxLimitPurchaseCount == 1, "a daily pack that is sold once, as its claimed days stay claimed");
         Expect(info.packItemInfo.size() == ClaimedDays(data, pack).size(), "a flag in the player record for each day");
+        Expect(std::ssize(info.packItemInfo) <= kDaysPerWrap, "a calendar that the play clock goes once round at most");
         for (const PackItemInfo& day : info.packItemInfo)
             day.ExpectToFit(DailyPackSlot::kItemsPerDay);
     }
@@ -247,10 +250,18 @@ int MarketManager::CalculateDailyPackPassedDay(int pack)
 {
     if (!HasCalendar(pack))
         return 0;
-    const int passed = TimeManager::CalculateChangedDataCountByTime(
-        PurchaseTime(pack), DataManager::Instance().sumOfPlayTime, TimeManager::kDay);
-    // The play clock has started over since the purchase.
+    // A purchase from before the clock last started over lies below 0, and its day with it.
+    const auto dayOf = [](float clock) { return std::floor(clock / TimeManager::kDay); };
+    const int passed = ToInt(dayOf(DataManager::Instance().sumOfPlayTime) - dayOf(PurchaseTime(pack)));
+    // Kept where the clock started over, as an older save has it.
     return passed < 0 ? passed + kDaysPerWrap : passed;
+}
+
+void MarketManager::FollowPlayClockWrap(float seconds)
+{
+    for (const int pack : {DailyArcherPack, DailyRubyPack})
+        if (TimesBought(pack) > 0)
+            PurchaseTime(pack) = std::max(PurchaseTime(pack) - seconds, kLongestAgo);
 }
 
 void MarketManager::GetDailyReward(int pack, int day)

@@ -1,4 +1,5 @@
 #include "core/data_manager.h"
+#include "core/record_repair.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/team_equip_manager.h"
@@ -140,6 +141,53 @@ TEST_F(ArmoryTest, QuittingAtTheForgeLosesNoRunestone)
         if (rune.haveRune)
             tiers.push_back(rune.currentTier);
     EXPECT_THAT(tiers, testing::UnorderedElementsAre(0, 2, 4, 5));
+}
+
+TEST_F(ArmoryTest, AQuitWhileTheForgeWorksKeepsWhatWasPaidForAlongWithThePayment)
+{
+    // Any of them just after it starts, the forge's work is paid for and done, or neither.
+    const auto quitAfter = [this](const std::string& press) -> PlayerRecord {
+        Play(press + "\n wait 0.2\n restart\n lobby");
+        return DataManager::Instance();
+    };
+    OpenStorageWith({1, 1, 1, 1, 3});
+    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
+    for (const int part : {1, 2, 3})
+        Play(fmt::format("tap Rune{}\n tap SelectRune", part));
+    const float gold = data.currentGold;
+    const PlayerRecord upgraded = quitAfter("tap RuneForge/UpgradeButton");
+    EXPECT_LT(upgraded.currentGold, gold);
+    EXPECT_EQ(upgraded.currentHaveRuneCount, 2);
+    EXPECT_EQ(upgraded.currentRuneInfo[0].currentTier, 2);
+    EXPECT_EQ(upgraded.currentRuneInfo[1].currentTier, 3);
+
+    Play("tap ArmoryButton\n wait 0.4\n tap ArrowInventory/Arrow1\n tap Socket0/Empty\n wait 0.4");
+    Play("tap Rune1\n tap StoredRunePopup/UpgradeRune\n tap ForgeTab1");
+    const CurrentRuneInfo before = DataManager::Instance().currentRuneInfo[1];
+    const PlayerRecord transformed = quitAfter("tap TransformButton");
+    EXPECT_LT(transformed.currentHaveScrollCount, upgraded.currentHaveScrollCount);
+    EXPECT_NE(transformed.currentRuneInfo[1], before);
+
+    Play("tap ArmoryButton\n wait 0.4\n tap ArrowInventory/Arrow1\n tap Socket0/Empty\n wait 0.4");
+    Play("tap Rune1\n tap StoredRunePopup/UpgradeRune\n tap ForgeTab1\n tap TransformButton\n wait 2");
+    const CurrentRuneInfo first = DataManager::Instance().currentRuneInfo[1];
+    Play("tap TransformButton\n wait 2");
+    const float rubies = DataManager::Instance().currentRuby;
+    const PlayerRecord undone = quitAfter("tap UndoButton");
+    EXPECT_LT(undone.currentRuby, rubies);
+    EXPECT_EQ(undone.currentRuneInfo[1], first);
+}
+
+TEST_F(ArmoryTest, TheDebugToolsRefuseRunestonesThatCannotExist)
+{
+    const int owned = data.currentHaveRuneCount;
+    for (const auto& [type, tier] : {std::pair{kPerkTypeCount, 0}, {-1, 0}, {0, kTierCount}, {0, -1}}) {
+        armory.proto_createRuneType = type;
+        armory.proto_createRuneTier = tier;
+        armory.ProtoAddRunestone();
+    }
+    EXPECT_EQ(data.currentHaveRuneCount, owned);
+    EXPECT_TRUE(IsSound(data));
 }
 
 } // namespace

@@ -144,6 +144,19 @@ TEST_F(Tutorial, TheDungeonLessonRaisesKeysAndNeverLowersThem)
     EXPECT_EQ(Data().currentDungeonKey, 10);
 }
 
+TEST_F(Tutorial, TheBlacksmithLessonFeedsTheSlimeItBringsThoughDearerOnesAreOwned)
+{
+    Data().slimeArrowExpItem = {0, 0, 3, 0, 0, 1};
+    Data().currentGold = 0;
+    Begin(Lesson::Blacksmith);
+    FollowLesson(session);
+    EXPECT_FALSE(Guide().IsRunning());
+    const int mainArrow = Data().currentArrowEquippedPosition[kMainArcher];
+    EXPECT_GT(Data().currentArrowInfo[mainArrow].currentLevel, 0);
+    EXPECT_EQ(Data().slimeArrowExpItem, (std::array{0, 0, 3, 0, 0, 1}));
+    EXPECT_EQ(Data().currentGold, 0);
+}
+
 TEST_F(Tutorial, AStepWhoseCardIsMissingEndsItsLesson)
 {
     Data().maxHaveArrowCount = 1;

@@ -1,7 +1,10 @@
 #include "core/data_manager.h"
+#include "core/record_repair.h"
 #include "core/time_manager.h"
+#include "market/daily_pack_slot.h"
 #include "market/market_manager.h"
 #include "platform/base/content_error.h"
+#include "platform/ui/button.h"
 #include "support/game_test.h"
 
 namespace qw {
@@ -83,6 +86,28 @@ TEST_F(MarketTest, EachLimitEndsWithItsOwnTerm)
     EXPECT_THAT(afterDayBegins(1), ElementsAre(0, 1, 1, 1, 1));
     EXPECT_THAT(afterDayBegins(7), ElementsAre(0, 0, 1, 1, 1));
     EXPECT_THAT(afterDayBegins(30), ElementsAre(0, 1, 0, 1, 1));
+}
+
+TEST_F(MarketTest, ADailyPacksDaysStayDueAcrossEveryWrapOfTheClock)
+{
+    constexpr int pack = MarketManager::DailyRubyPack;
+    const int lastDay = std::ssize(market.dailyRubyPackInfo.packItemInfo) - 1;
+    std::ranges::fill(data.dailyRewardGet, true);
+    data.dailyRubyPackPurchasedCount = 1;
+    data.dailyRubyPackPurchasedInitTime = data.sumOfPlayTime = 95 * TimeManager::kDay + 10;
+    const auto dueAfter = [&](int daysAway) {
+        Play(fmt::format("away {}\nwait 1.1", daysAway * TimeManager::kDay));
+        return MarketManager::CalculateDailyPackPassedDay(pack);
+    };
+    EXPECT_EQ(dueAfter(3), 3);
+    EXPECT_EQ(dueAfter(4), 7);
+    EXPECT_GE(dueAfter(110), lastDay);
+    EXPECT_GE(dueAfter(250), lastDay);
+
+    // Saved at a moment like this one, the purchase loads unchanged.
+    EXPECT_TRUE(IsSound(data));
+    Play("tap MarketButton\ntap MarketTab0\ntap PackTab1\ntap PackPage/CalendarButton\nwait 0.5");
+    EXPECT_TRUE(market.dailyPackSlotList.at(lastDay)->getButton->interactable);
 }
 
 TEST_F(MarketTest, GoodsThatCouldNotBeDeliveredAreRefused)

@@ -6,6 +6,7 @@
 #include "platform/ui/text_input.h"
 #include "tables/perk_info_manager.h"
 #include "tables/runestone_info_manager.h"
+#include "tables/validation.h"
 
 namespace qw {
 
@@ -29,6 +30,8 @@ void TeamEquipManager::Proto_InputRuneTier()
 
 void TeamEquipManager::ProtoAddRunestone()
 {
+    if (!IsIndex(proto_createRuneType, kPerkTypeCount) || !IsIndex(proto_createRuneTier, kTierCount))
+        return;
     const int perkID = Random::Range(0, PerkInfoManager::instance->perkCategoryCount);
     RunestoneInfoManager::instance->AddNewRunestone(proto_createRuneType, perkID, proto_createRuneTier);
     SetRunestoneStorage();

@@ -154,12 +154,16 @@ void TeamEquipManager::SetTransformCoversOpen(bool open) const
     runeUpgradePartSlotCoverAnimator[kScrollSlot]->SetBool(kCoverOpen, open);
 }
 
+// Like the upgrade, each of these changes the record with its payment, and shows the change after its animation.
 Routine TeamEquipManager::RuneTransformProcess()
 {
     mainManager->blockPanel->SetActive(true);
     DataManager::Instance().currentGold -= transformRuneGoldPrice;
     DataManager::Instance().currentHaveScrollCount -= transformRuneScrollPrice;
     ResetResourceText();
+    prevTransformRuneInfo = MainRune();
+    transformUndoPossible = true;
+    RerollMainRune(MainRune().currentTier);
     SetTransformCoversOpen(false);
     co_await Seconds{kCoverTime};
 
@@ -167,9 +171,6 @@ Routine TeamEquipManager::RuneTransformProcess()
     co_await Seconds{kSparkleTime};
 
     SetTransformCoversOpen(true);
-    prevTransformRuneInfo = MainRune();
-    transformUndoPossible = true;
-    RerollMainRune(MainRune().currentTier);
     ResetTransformPopup();
     ShowMainRuneAndPrices();
     co_await Seconds{kCoverTime};
@@ -191,18 +192,17 @@ void TeamEquipManager::ClickTransformUndoButton()
 
 Routine TeamEquipManager::RuneTransformUndoProcess()
 {
-    const CurrentRuneInfo restored = prevTransformRuneInfo.value();
     mainManager->blockPanel->SetActive(true);
     // Not through PayRuby: the lab recycles none of this into crystal.
     DataManager::Instance().currentRuby -= static_cast<float>(transformUndoRubyPrice);
     ResetResourceText();
+    const CurrentRuneInfo discarded = std::exchange(MainRune(), prevTransformRuneInfo.value());
+    prevTransformRuneInfo.reset();
+    transformUndoPossible = false;
     runeUpgradeMainSlotCoverAnimator->SetBool(kCoverOpen, false);
     co_await Seconds{kUndoTime};
 
     runeUpgradeMainSlotCoverAnimator->SetBool(kCoverOpen, true);
-    const CurrentRuneInfo discarded = std::exchange(MainRune(), restored);
-    prevTransformRuneInfo.reset();
-    transformUndoPossible = false;
     SetTransformPopupForUndoCase(discarded);
     ShowMainRuneAndPrices();
     co_await Seconds{kCoverTime};

@@ -294,6 +294,8 @@ void TeamEquipManager::ClickRuneUpgradeButton()
     CloseRuneUpgradePopup();
 }
 
+// The record changes at once, with the payment, so that a save in the middle has both or neither; the forge only shows
+// the change later.
 Routine TeamEquipManager::RuneUpgradeProcess()
 {
     mainManager->blockPanel->SetActive(true);
@@ -305,6 +307,8 @@ Routine TeamEquipManager::RuneUpgradeProcess()
         insertedRuneSlotObject[slot] = nullptr;
         runeUpgradePartRuneSlot[slot].runeCancelImage->SetEnabled(false);
     }
+    runeBeforeUpgrade_ = MainRune();
+    RerollMainRune(runeBeforeUpgrade_.currentTier + 1);
     SetCoversOpen(false);
     co_await Seconds{kCoverTime};
 
@@ -343,8 +347,7 @@ void TeamEquipManager::ShowRuneUpgradeResultPopup()
 
 void TeamEquipManager::SetRuneUpgradeResultPopup()
 {
-    const CurrentRuneInfo before = MainRune();
-    RerollMainRune(before.currentTier + 1);
+    const CurrentRuneInfo& before = runeBeforeUpgrade_;
     const CurrentRuneInfo& after = MainRune();
 
     upgradeRuneResultPopup_titleTierText->text = "<color=#A5EF31>" + Tr(GeneralText::RuneUpgradeResult) + "</color>";

@@ -230,7 +230,7 @@ class TeamEquipManager : public Component {
     void ClickRuneUpgradeButton();
     Routine RuneUpgradeProcess();
     void ShowRuneUpgradeResultPopup();
-    /// Rolls the main runestone anew, a tier higher, and shows it beside what it was.
+    /// Shows the upgraded main runestone beside what it was.
     void SetRuneUpgradeResultPopup();
     void CloseRuneUpgradeResultPopup();
 
@@ -323,6 +323,8 @@ private:
     void ReturnPart(int slotIndex);
     void SetCoversOpen(bool open) const;
     void RerollMainRune(int tier) const;
+    /// The main runestone as it was before the latest upgrade, for the result popup.
+    CurrentRuneInfo runeBeforeUpgrade_;
 
     // rune_transformation.cpp
     void SetTransformCoversOpen(bool open) const;
