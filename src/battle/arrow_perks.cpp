@@ -147,8 +147,8 @@ void ArrowController::ApplyPerk(int perkType, int perkID, int perkLevel, int pos
         break;
     case Fan:
         attackRate *= kFanRate;
-        for (int i = 0, count = ToInt(amount); i < count; ++i)
-            ShootExtraArrow(positionIndex, static_cast<float>(i - count / 2) * kFanStep, damage);
+        for (int i = 0, count = ToInt(amount), middle = count / 2; i < count; ++i)
+            ShootExtraArrow(positionIndex, static_cast<float>(i - middle) * kFanStep, damage);
         break;
     case Shadow:
         if (Happens(amount))

@@ -8,11 +8,17 @@
 namespace qw {
 namespace {
 
-/// Whole units within a larger period. The fraction of a second is dropped first.
-int UnitsWithin(float second, float unit, float period)
+/// Whole units within a larger period, both in whole seconds. The fraction of a second is dropped first.
+template <int Unit, int Period>
+int UnitsWithin(float second)
 {
-    return ToInt(second) % ToInt(period) / ToInt(unit);
+    static_assert(Unit > 0 && Period > 0);
+    return ToInt(second) % Period / Unit;
 }
+
+constexpr int kWholeMinute = static_cast<int>(TimeManager::kMinute);
+constexpr int kWholeHour = static_cast<int>(TimeManager::kHour);
+constexpr int kWholeDay = static_cast<int>(TimeManager::kDay);
 
 } // namespace
 
@@ -31,19 +37,19 @@ int TimeManager::ReturnMinutes(float second)
 
 int TimeManager::ReturnLeftHours(float second)
 {
-    return UnitsWithin(second, kHour, kDay);
+    return UnitsWithin<kWholeHour, kWholeDay>(second);
 }
 int TimeManager::ReturnLeftMinutes(float second)
 {
-    return UnitsWithin(second, kMinute, kHour);
+    return UnitsWithin<kWholeMinute, kWholeHour>(second);
 }
 int TimeManager::ReturnLeftSeconds(float second)
 {
-    return UnitsWithin(second, 1, kMinute);
+    return UnitsWithin<1, kWholeMinute>(second);
 }
 int TimeManager::ReturnLeftMinutesOverSixtyMinute(float second)
 {
-    return UnitsWithin(second, kMinute, kDay);
+    return UnitsWithin<kWholeMinute, kWholeDay>(second);
 }
 
 std::string TimeManager::ReturnMinuteSecondTimer(float second)

@@ -70,6 +70,8 @@ void KexoGachaPanel::SetOneGachaCard()
 
 void KexoGachaPanel::ShowSingleTiles(int times)
 {
+    if (!oneDrawResult)
+        return;
     oneGachaResultCard->SetResultCard(oneDrawResult->CardType, times);
     oneGachaResultCardAd->SetResultCard(CardType::FreeAdFragment, oneDrawResult->Fragments * times);
 }
@@ -199,7 +201,7 @@ void KexoGachaPanel::SetGachaResult(bool ten)
     if (ten) {
         for (const auto& [type, number] : gachaResultCards)
             Credit(type, number);
-    } else {
+    } else if (oneDrawResult) {
         const int times = doubled_ ? 2 : 1;
         Credit(oneDrawResult->CardType, times);
         Credit(CardType::FreeAdFragment, oneDrawResult->Fragments * times);

@@ -30,12 +30,14 @@ const StageInfoManager& Stages()
 
 float EnemyController::EnemyAbilityIncreaseBy10Stage(int stageLevel)
 {
-    return 1 + Stages().enemyAbilityIncreaseBy10Stage * (stageLevel / 10);
+    const int tensOfStages = stageLevel / 10;
+    return 1 + Stages().enemyAbilityIncreaseBy10Stage * tensOfStages;
 }
 
 float EnemyController::EnemyAbilityIncreaseBy30Stage(int stageLevel)
 {
-    return 1 + Stages().enemyAbilityIncreaseBy30Stage * (stageLevel / 30);
+    const int thirtiesOfStages = stageLevel / 30;
+    return 1 + Stages().enemyAbilityIncreaseBy30Stage * thirtiesOfStages;
 }
 
 float EnemyController::EnemyAbilityHPIncreaseBy90Stage(int stageLevel)

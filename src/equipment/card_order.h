@@ -14,7 +14,7 @@ int CompareCards(const Card& c1, const Card& c2, auto keys)
     if (c1.IsBlocked() != c2.IsBlocked())
         return c1.IsBlocked() ? 1 : -1;
     const auto order = keys(c2) <=> keys(c1);
-    return order < 0 ? -1 : order > 0;
+    return std::is_lt(order) ? -1 : static_cast<int>(std::is_gt(order));
 }
 
 /// Sorts the list, and drops the cards that have been destroyed since it was made.

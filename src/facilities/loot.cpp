@@ -77,7 +77,7 @@ std::span<const ArrowInfo> ArrowsOfTier(int tier)
 {
     const ArrowInfoManager& arrows = *ArrowInfoManager::instance;
     const int lines = arrows.arrowNextTierIndexDifference;
-    return std::span(arrows.arrowInfo).subspan(lines * tier, lines);
+    return std::span(arrows.arrowInfo).subspan(static_cast<std::size_t>(lines) * tier, lines);
 }
 
 } // namespace

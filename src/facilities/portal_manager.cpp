@@ -42,7 +42,7 @@ void Refresh(const PortalManager::Stages& stages)
 /// Keys and their cap, and below the cap the time to the next one.
 std::string KeyText(int keys, int cap)
 {
-    const std::string stock = fmt::format("{}/{}", keys, cap);
+    std::string stock = fmt::format("{}/{}", keys, cap);
     if (keys >= cap)
         return stock;
     const float period = TimeManager::Instance().addKeyNeedSeconds;

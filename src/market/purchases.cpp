@@ -66,7 +66,8 @@ void MarketManager::BuyWithCoupons(const GeneralSlotInfo& goods, int slot)
 
 void MarketManager::BuyWithRubies(const GeneralSlotInfo& goods, int slot)
 {
-    if (CheckRoomFor(goods.rewardType) && TryPayRubies(ParseInt(goods.priceString).value()))
+    const std::optional<int> price = ParseInt(goods.priceString);
+    if (price && CheckRoomFor(goods.rewardType) && TryPayRubies(*price))
         SuccessPurchaseMarketItem(currentMarketMenu, slot);
 }
 

@@ -16,8 +16,8 @@ void ValidateArrows(std::span<const ArrowInfo> arrows)
     ValidateRows("arrowInfo", arrows, std::mem_fn(&ArrowInfo::Validate));
     // The void crate draws until it finds one.
     for (int tier = 0; tier < kTierCount; ++tier)
-        Expect(std::ranges::count(arrows.subspan(tier * kArrowLineCount, kArrowLineCount), ElementalAttribute::Void,
-                                  &ArrowInfo::arrowElementalAttribute) > 0,
+        Expect(std::ranges::count(arrows.subspan(static_cast<std::size_t>(tier) * kArrowLineCount, kArrowLineCount),
+                                  ElementalAttribute::Void, &ArrowInfo::arrowElementalAttribute) > 0,
                fmt::format("a Void arrow in tier {}", tier));
 }
 

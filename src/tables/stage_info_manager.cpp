@@ -169,7 +169,8 @@ float StageInfoManager::CalculateRewardCrystalByStageLevel(int stageLevel)
 {
     if (stageLevel < kFirstCrystalLevel)
         return 0.0f;
-    return static_cast<float>((stageLevel + kFirstCrystalLevel) / kCrystalStep * kCrystalStep);
+    const int wholeSteps = (stageLevel + kFirstCrystalLevel) / kCrystalStep;
+    return static_cast<float>(wholeSteps * kCrystalStep);
 }
 
 float StageInfoManager::CalculateRewardArrowExpByStageLevel(int stageLevel) const

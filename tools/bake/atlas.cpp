@@ -1,8 +1,11 @@
 #include "bake/atlas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
 
 namespace qw::bake {
 namespace {
@@ -41,8 +44,11 @@ Placement Place(const Image& picture, std::vector<PageSpace>& spaces)
     for (std::size_t page = 0; page < spaces.size(); ++page)
         if (const auto place = spaces[page].Take(picture.Width(), picture.Height()))
             return {page, place->x, place->y};
-    const PixelRect place = spaces.emplace_back().Take(picture.Width(), picture.Height()).value();
-    return {spaces.size() - 1, place.x, place.y};
+    const auto place = spaces.emplace_back().Take(picture.Width(), picture.Height());
+    if (!place)
+        throw std::runtime_error(
+            fmt::format("a picture of {} x {} px is larger than an atlas page", picture.Width(), picture.Height()));
+    return {spaces.size() - 1, place->x, place->y};
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Cache::Cache(fs::path folder) : folder(std::move(folder))
 
 fs::path Cache::Fetch(const Fingerprint& inputs, const std::function<void(const fs::path&)>& make)
 {
-    const fs::path entry = folder / inputs.Name();
+    fs::path entry = folder / inputs.Name();
     std::error_code error;
     if (fs::exists(entry)) {
         fs::last_write_time(entry, fs::file_time_type::clock::now(), error);

@@ -12,7 +12,7 @@ constexpr double kMaxZoom = 4;
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     using namespace qw::bake;
 
     std::string source, target, cacheFolder;
@@ -30,20 +30,17 @@ int main(int argc, char** argv)
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("bake: {}\n", error.what()); });
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (preview) {
-            WritePreview(source, target, zoom);
-        } else {
-            if (!fs::is_directory(source))
-                throw BakeError(source, "is not a folder");
-            Output output(target);
-            Cache cache(cacheFolder.empty() ? fs::canonical(target).parent_path() / "bake-cache"
-                                            : fs::path(cacheFolder));
-            BakeAll(source, cache, output);
-        }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
+    if (preview) {
+        WritePreview(source, target, zoom);
+    } else {
+        if (!fs::is_directory(source))
+            throw BakeError(source, "is not a folder");
+        Output output(target);
+        Cache cache(cacheFolder.empty() ? fs::canonical(target).parent_path() / "bake-cache" : fs::path(cacheFolder));
+        BakeAll(source, cache, output);
     }
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
 }

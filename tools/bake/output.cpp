@@ -54,7 +54,7 @@ void Output::RemoveStale() const
 
 fs::path Output::Claim(const fs::path& name)
 {
-    const fs::path file = folder / name;
+    fs::path file = folder / name;
     const std::scoped_lock lock(mutex);
     if (!claimed.insert(file.string()).second)
         throw BakeError(name, "would be made from two different sources");

@@ -16,6 +16,7 @@ namespace qw::bake {
 std::string RunProgram(std::vector<std::string> arguments, const fs::path& logFile)
 {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -49,7 +49,7 @@ void Session::CreateWorld()
     world_.reset();
     world_ = std::make_unique<World>(options_.seed);
     world_->clock.now = kStartUpSeconds;
-    machine_.emplace(ProvideVirtualServices(*world_, options_.machine));
+    machine_ = std::make_unique<VirtualServices>(ProvideVirtualServices(*world_, options_.machine));
     SetUpGame(*world_);
 }
 

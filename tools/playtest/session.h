@@ -56,7 +56,7 @@ private:
 
     Options options_;
     std::unique_ptr<World> world_;
-    std::optional<VirtualServices> machine_;
+    std::unique_ptr<VirtualServices> machine_;
 };
 
 } // namespace qw

@@ -192,11 +192,14 @@ void TeamEquipManager::ClickTransformUndoButton()
 
 Routine TeamEquipManager::RuneTransformUndoProcess()
 {
+    if (!prevTransformRuneInfo)
+        co_return;
+    const CurrentRuneInfo restored = *prevTransformRuneInfo;
     mainManager->blockPanel->SetActive(true);
     // Not through PayRuby: the lab recycles none of this into crystal.
     DataManager::Instance().currentRuby -= static_cast<float>(transformUndoRubyPrice);
     ResetResourceText();
-    const CurrentRuneInfo discarded = std::exchange(MainRune(), prevTransformRuneInfo.value());
+    const CurrentRuneInfo discarded = std::exchange(MainRune(), restored);
     prevTransformRuneInfo.reset();
     transformUndoPossible = false;
     runeUpgradeMainSlotCoverAnimator->SetBool(kCoverOpen, false);

@@ -21,7 +21,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
-constexpr double kBytesPerSecond = kRate * kChannels * sizeof(float);
+constexpr double kBytesPerSecond = double{kRate} * kChannels * sizeof(float);
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
 

@@ -22,10 +22,9 @@ ContentError::ContentError(SourceLocation where, const std::string& message)
 {
 }
 
-void Expect(bool holds, std::string_view expectation)
+void ThrowExpected(std::string_view expectation)
 {
-    if (!holds)
-        throw ContentError(fmt::format("expected {}", expectation));
+    throw ContentError(fmt::format("expected {}", expectation));
 }
 
 } // namespace qw

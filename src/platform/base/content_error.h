@@ -27,8 +27,15 @@ private:
     bool hasLocation_ = false;
 };
 
+/// Throws "expected <expectation>".
+[[noreturn]] void ThrowExpected(std::string_view expectation);
+
 /// Throws "expected <expectation>" unless `holds`.
-void Expect(bool holds, std::string_view expectation);
+inline void Expect(bool holds, std::string_view expectation)
+{
+    if (!holds)
+        ThrowExpected(expectation);
+}
 
 /// Runs `action`, placing any error that has no location yet at `where`, after the word `subject`.
 template <class Action>

@@ -22,7 +22,8 @@ ComponentPlan* OwnerOfField(ObjectPlan& object, std::string_view path, const Typ
 {
     const std::string_view field = path.substr(0, path.find('.'));
     if (own && own->FindField(field))
-        return &object.components[*object.FindComponent(*own)];
+        if (const auto index = object.FindComponent(*own))
+            return &object.components[*index];
     for (ComponentPlan& component : object.components)
         if (component.prototype->Type().FindField(field))
             return &component;

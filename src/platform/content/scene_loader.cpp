@@ -81,7 +81,7 @@ void SceneLoader::Run()
         loading_->expanded = ContentLibrary::Current().Expand(SceneFile(loading_->sceneIndex));
         state.progress = kExpanded;
     } else if (!loading_->blueprint) {
-        loading_->blueprint = Compile(*loading_->expanded);
+        loading_->blueprint = Compile(*loading_->expanded); // NOLINT(bugprone-unchecked-optional-access): filled above
         state.progress = kCompiled;
     } else if (state.progress < SceneLoad::kReady) {
         state.progress = std::lerp(kCompiled, SceneLoad::kReady, World::Current().WarmUp());

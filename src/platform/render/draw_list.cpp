@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace qw {
@@ -19,7 +20,9 @@ float Cross(Vec2 a, Vec2 b)
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool additive)
 {
     const float alpha = Clamp01(color.a);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/page_textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace qw {
@@ -82,7 +83,7 @@ SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window)
 
 Uint8 ToByte(float channel)
 {
-    return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(Clamp01(channel) * 255));
 }
 
 } // namespace

@@ -87,14 +87,17 @@ Sprite SpriteCatalogue::Find(std::string_view name) const
 std::vector<Page*> SpriteCatalogue::BusiestPages(std::int64_t pixelBudget)
 {
     std::vector<AtlasPage*> ranked;
+    ranked.reserve(pages_.size());
     for (AtlasPage& page : pages_)
         ranked.push_back(&page);
     std::ranges::stable_sort(ranked, std::greater{}, [](const AtlasPage* page) { return page->sprites.size(); });
 
     std::vector<Page*> chosen;
-    for (AtlasPage* page : ranked)
-        if ((pixelBudget -= std::int64_t{page->width} * page->height) >= 0)
+    for (AtlasPage* page : ranked) {
+        pixelBudget -= std::int64_t{page->width} * page->height;
+        if (pixelBudget >= 0)
             chosen.push_back(page);
+    }
     return chosen;
 }
 

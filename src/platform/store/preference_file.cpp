@@ -114,7 +114,7 @@ void PreferenceFile::Write(const PreferenceMap& changes)
 
 fs::path PreferenceFile::CopyAside()
 {
-    const fs::path copy = UnusedName();
+    fs::path copy = UnusedName();
     const std::string name = fs::absolute(copy).string();
     try {
         Database database(path_, Database::Access::Read);
@@ -131,7 +131,7 @@ fs::path PreferenceFile::CopyAside()
 
 fs::path PreferenceFile::MoveAside() const
 {
-    const fs::path target = UnusedName();
+    fs::path target = UnusedName();
     for (const char* suffix : {kLogSuffix, kLogIndexSuffix, ""}) {
         if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
             fs::rename(file, WithSuffix(target, suffix));
@@ -142,7 +142,7 @@ fs::path PreferenceFile::MoveAside() const
 fs::path PreferenceFile::UnusedName() const
 {
     for (int number = 1;; ++number) {
-        const fs::path name = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
+        fs::path name = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
         if (!fs::exists(name))
             return name;
     }

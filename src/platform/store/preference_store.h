@@ -35,7 +35,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
     bool GetBool(std::string_view key, bool fallback = false) const { return Get(key, fallback); }
-    std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, const std::string& fallback = {}) const { return Get(key, fallback); }
 
     void Set(std::string_view key, PreferenceValue value);
     void SetInt(std::string_view key, int value) { Set(key, value); }

@@ -64,10 +64,13 @@ std::optional<TextSpan> ApplyTag(std::string_view tag, TextSpan look)
         look.bold = true;
         return look;
     }
-    if (tag.starts_with(kColor) && (look.color = ParseTagColor(tag.substr(kColor.size()))))
-        return look;
+    if (tag.starts_with(kColor)) {
+        look.color = ParseTagColor(tag.substr(kColor.size()));
+        return look.color ? std::optional{look} : std::nullopt;
+    }
     if (tag.starts_with(kSize)) {
-        if (const auto size = ParseWhole<int>(tag.substr(kSize.size()), 10); size > 0 && size <= kLargestSize) {
+        if (const auto size = ParseWhole<int>(tag.substr(kSize.size()), 10);
+            size && *size > 0 && *size <= kLargestSize) {
             look.size = static_cast<float>(*size);
             return look;
         }

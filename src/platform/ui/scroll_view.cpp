@@ -133,7 +133,8 @@ Vec2 ScrollView::ToOffset(Vec2 screenMovement) const
 {
     const SceneObject& viewport = *content->Parent();
     const auto from = ScreenToLocal(viewport, Vec2{0.0f});
-    const Vec2 movement = from ? *ScreenToLocal(viewport, screenMovement) - *from : Vec2{0.0f};
+    const auto to = ScreenToLocal(viewport, screenMovement);
+    const Vec2 movement = from && to ? *to - *from : Vec2{0.0f};
     return Vec2{-movement.x, movement.y} * Axes();
 }
 

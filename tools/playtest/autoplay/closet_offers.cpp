@@ -25,7 +25,7 @@ float WornAbility(const ClosetInfo& info, int level)
     return info.initEquipAbility + info.increaseEquipAbility * static_cast<float>(level);
 }
 
-std::function<void(Hands&)> Press(const Rack& rack, int index, std::vector<std::string_view> buttons)
+std::function<void(Hands&)> Press(const Rack& rack, int index, const std::vector<std::string_view>& buttons)
 {
     return [=, tab = rack.tab, card = rack.card](Hands& hands) {
         hands.Visit(Hands::Screen::Closet);

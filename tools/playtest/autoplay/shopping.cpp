@@ -52,7 +52,10 @@ float GoShopping(Hands& hands)
     float worth = 0;
     // Rubies open the lab's tiers and crystal its weapons, on which gold can then be spent.
     for (const ResourceType currency : {ResourceType::Ruby, ResourceType::Crystal, ResourceType::Gold}) {
-        while (const std::optional<Offer> offer = Choose(currency)) {
+        for (;;) {
+            const std::optional<Offer> offer = Choose(currency);
+            if (!offer)
+                break;
             const float before = Balance(currency);
             offer->buy(hands);
             if (Balance(currency) >= before)

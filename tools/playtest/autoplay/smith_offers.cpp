@@ -68,7 +68,8 @@ bool IsOutgrown(int tier)
            std::ranges::all_of(team, [&](int arrow) { return Owned(arrow).currentTier > tier; });
 }
 
-Offer AtTheAnvil(std::string name, int arrow, float gain, float price, int tab, Cards touches, std::string button)
+Offer AtTheAnvil(std::string name, int arrow, float gain, float price, int tab, const Cards& touches,
+                 const std::string& button)
 {
     const auto buy = [=](Hands& hands) {
         hands.Visit(Hands::Screen::Blacksmith);
