@@ -53,6 +53,19 @@ protected:
         enemy.TakeDamage(kOverkill, false);
     }
 
+    /// Kills the boss and whatever is with it until the battle is won.
+    bool Wins(EnemyController& boss, float seconds = 20)
+    {
+        return session.WaitUntil(
+            [&] {
+                KillAllButTheBoss();
+                if (boss.IsInPlay())
+                    Kill(boss);
+                return !GameManager::battleState;
+            },
+            seconds);
+    }
+
     /// Runs a wave that has no time left, so that only its boss comes.
     EnemyController& CallBoss(const std::string& name)
     {
@@ -153,13 +166,7 @@ TEST_P(EveryBoss, EntersFightsAndFalls)
     };
     EXPECT_TRUE(session.WaitUntil(hasShownAll, 600)) << unused.size() << " skills unused, wall " << WallDamage();
 
-    const auto hasWon = [&] {
-        KillAllButTheBoss();
-        if (boss.IsInPlay())
-            Kill(boss);
-        return !GameManager::battleState;
-    };
-    ASSERT_TRUE(session.WaitUntil(hasWon, 20));
+    ASSERT_TRUE(Wins(boss));
     session.Wait(5);
     EXPECT_EQ(DataManager::Instance().currentStage, 1);
     EXPECT_TRUE(DataManager::Instance().achievementSuccess[Achievement::FirstBoss]);
@@ -243,13 +250,7 @@ TEST_P(EveryBoss, TakesEveryPerkAndSkillFromTheArchersAndThenFalls)
     }
     EXPECT_GT(dealt, 0);
 
-    EXPECT_TRUE(session.WaitUntil(
-        [] {
-            for (EnemyController* enemy : Enemies())
-                enemy->TakeDamage(kOverkill, false);
-            return !GameManager::battleState;
-        },
-        30));
+    EXPECT_TRUE(Wins(boss, 30));
     EXPECT_EQ(DataManager::Instance().currentStage, 1);
 }
 
