@@ -167,12 +167,6 @@ void Animator::SetTrigger(std::string_view name)
         Log::Diagnostic(fmt::format("The animator of {} has no trigger \"{}\"", Object().Path(), name));
 }
 
-void Animator::ResetTrigger(std::string_view name)
-{
-    const uint32_t bit = ParameterBit(name);
-    playback_.triggers &= ~bit;
-}
-
 const std::string& Animator::StateName()
 {
     Prepare();

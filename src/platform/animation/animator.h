@@ -38,7 +38,6 @@ class Animator : public Component {
     bool GetBool(std::string_view name);
     /// Stays set until its state begins.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
 
     /// Starts afresh, as when it is shown.
     void Restart();

@@ -42,9 +42,8 @@ public:
             [&field, to](T from, float t) { field = Between(from, to, t); });
     }
 
-    // These two are for any component with a `color`.
+    /// For any component with a `color`.
     static Tween Tint(auto& graphic, Color to, float seconds) { return Field(graphic, graphic.color, to, seconds); }
-    static Tween Fade(auto& graphic, float to, float seconds) { return Field(graphic, graphic.color.a, to, seconds); }
 
     /// Anything else: `apply` gets the eased share of the way, and 1 at the end.
     static Tween Run(SceneObject& owner, float seconds, std::function<void(float)> apply);

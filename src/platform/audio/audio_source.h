@@ -23,7 +23,6 @@ class AudioSource : public Component {
     /// Keeps it from 0 to 1.
     void SetVolume(float volume);
     /// A muted source plays on unheard.
-    bool IsMuted() const { return mute_; }
     void SetMute(bool mute);
     /// The volume as it is heard.
     float Gain() const { return mute_ ? 0.0f : volume_; }

@@ -9,12 +9,6 @@ QW_DESCRIBE(CircleCollider)
     QW_FIELD_AS("radius", radius_);
 }
 
-void CircleCollider::SetRadius(float radius)
-{
-    radius_ = radius;
-    OnMoved();
-}
-
 void CircleCollider::Validate() const
 {
     Collider::Validate();

@@ -10,7 +10,6 @@ class CircleCollider : public Collider {
 
     /// In the object's own space.
     float Radius() const { return radius_; }
-    void SetRadius(float radius);
 
     void Validate() const override;
 
