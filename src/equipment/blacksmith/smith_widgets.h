@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// What the blacksmith's four tabs all do alike.
+// What the blacksmith's four tabs and the rune forge all do alike.
 
 namespace qw {
 

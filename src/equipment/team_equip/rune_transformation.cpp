@@ -1,5 +1,6 @@
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "equipment/blacksmith/smith_widgets.h"
 #include "equipment/team_equip/rune_column.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
@@ -63,11 +64,8 @@ void TeamEquipManager::ShowMainRuneAndPrices()
 
 void TeamEquipManager::SetRuneTransformScrollPrice()
 {
-    const int owned = DataManager::Instance().currentHaveScrollCount;
-    const UIReference& ui = *UIReference::instance;
     transformRuneScrollPrice = PricesOf(MainRune()).transformScrollPrice.at(MainRune().currentTier);
-    runeTransformScrollText->text = fmt::format("{}/{}", owned, transformRuneScrollPrice);
-    runeTransformScrollText->color = owned < transformRuneScrollPrice ? ui.unavailableColor : ui.availableColor;
+    ShowStock(*runeTransformScrollText, DataManager::Instance().currentHaveScrollCount, transformRuneScrollPrice);
     ResetRuneTransformScrollTopText();
 }
 
@@ -131,10 +129,9 @@ void TeamEquipManager::ShowTransformation(const CurrentRuneInfo& before, const C
 {
     transformRunePopup_prev->ShowForTransformation(before);
     transformRunePopup_after->ShowForTransformation(after);
-    for (const auto& indicator : transformRunePopup_indicators) {
+    for (const auto& indicator : transformRunePopup_indicators)
         indicator->Object().SetTilt(indicatorTilt);
-        indicator->SetTrigger(kIndicatorUp);
-    }
+    PointUp(transformRunePopup_indicators);
 }
 
 void TeamEquipManager::ClickTransformButton()

@@ -1,5 +1,6 @@
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "equipment/blacksmith/smith_widgets.h"
 #include "equipment/cards/rune_slot.h"
 #include "equipment/team_equip/rune_column.h"
 #include "equipment/team_equip/rune_sheet.h"
@@ -273,11 +274,8 @@ void TeamEquipManager::ResetRuneUpgradeButton()
     const bool ready = canRise && std::ranges::count(insertedRuneSlotIndex, kNone) == 0;
     upgradeRunePrice = canRise ? prices.upgradeTierPrice[main.currentTier] : 0;
 
-    const UIReference& ui = *UIReference::instance;
     upgrade_runeButtonText->text = Tr(GeneralText::Upgrade);
-    upgrade_runeButtonPriceText->text = FormatWhole(upgradeRunePrice);
-    upgrade_runeButton->interactable = ready;
-    upgrade_runeButtonImage->sprite = ready ? ui.Btn_Upgrade_Gold : ui.Btn_Upgrade_Disabled;
+    ShowPrice(*upgrade_runeButton, *upgrade_runeButtonImage, *upgrade_runeButtonPriceText, upgradeRunePrice, ready);
 }
 
 void TeamEquipManager::ClickRuneUpgradeButton()
@@ -361,8 +359,7 @@ void TeamEquipManager::SetRuneUpgradeResultPopup()
     }
     upgradeRuneResultPopup_indicators[TierRow]->Object().GetInChildren<Image>()->color =
         UIReference::instance->tierColor.at(after.currentTier);
-    for (const auto& indicator : upgradeRuneResultPopup_indicators)
-        indicator->SetTrigger(kIndicatorUp);
+    PointUp(upgradeRuneResultPopup_indicators);
 }
 
 void TeamEquipManager::CloseRuneUpgradeResultPopup()

@@ -286,10 +286,6 @@ private:
     // The steps of work at the forge, in seconds.
     static constexpr float kCoverTime = 0.5f;
     static constexpr float kSparkleTime = 0.75f;
-    // The parameters of the forge's covers, and of the arrows between before and after.
-    static constexpr std::string_view kCoverOpen = "Open";
-    static constexpr std::string_view kIndicatorUp = "Up";
-
     // Each source file describes its own fields and operations.
     static void DescribeArcherPositions(TypeInfo& type);
     static void DescribeArrowDetails(TypeInfo& type);
