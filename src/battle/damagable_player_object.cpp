@@ -137,10 +137,7 @@ void DamagablePlayerObject::ShowingHpStatus()
 Routine DamagablePlayerObject::ShowHpStatus()
 {
     hpSetObject->SetActive(true);
-    while (hpShowTimer > 0) {
-        co_await Seconds{kBarTick};
-        hpShowTimer -= kBarTick;
-    }
+    co_await CountDown(hpShowTimer, kBarTick);
     hpSetObject->SetActive(false);
 }
 

@@ -316,7 +316,6 @@ private:
 
     // states.cpp. The references are to fields, which outlive the routines.
     SceneObject* WearEffect(std::string_view tag, Vec2 position);
-    static Routine CountDown(float& timer, float step);
     Routine ShowWhileRunning(std::string_view tag, Vec2 position, float& timer, float step);
     Routine HurtEverySecond(Handle<SceneObject> effect, float& timer, const float& damage);
     Routine BurnedStateCor();

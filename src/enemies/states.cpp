@@ -47,15 +47,6 @@ SceneObject* EnemyController::WearEffect(std::string_view tag, Vec2 position)
     return effect;
 }
 
-Routine EnemyController::CountDown(float& timer, float step)
-{
-    while (timer > 0) {
-        co_await Seconds{step};
-        timer -= step;
-    }
-    timer = 0;
-}
-
 Routine EnemyController::ShowWhileRunning(std::string_view tag, Vec2 position, float& timer, float step)
 {
     const Handle effect = WearEffect(tag, position);

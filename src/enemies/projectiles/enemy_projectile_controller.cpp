@@ -43,10 +43,7 @@ void EnemyProjectileController::Spend()
 
 Routine EnemyProjectileController::Expire(float& timeLeft, float step)
 {
-    while (timeLeft > 0) {
-        co_await Seconds{step};
-        timeLeft -= step;
-    }
+    co_await CountDown(timeLeft, step);
     Spend();
 }
 

@@ -97,4 +97,8 @@ private:
     Frame frame_;
 };
 
+/// Waits in steps of `step` until `timer` runs out, and leaves it at 0. The timer may be raised meanwhile; it is a
+/// field of the owner, which outlives the routine.
+Routine CountDown(float& timer, float step);
+
 } // namespace qw

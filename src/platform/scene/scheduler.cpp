@@ -46,6 +46,15 @@ std::coroutine_handle<> Routine::Leave::await_suspend(Frame frame) const noexcep
     return std::noop_coroutine();
 }
 
+Routine CountDown(float& timer, float step)
+{
+    while (timer > 0) {
+        co_await Seconds{step};
+        timer -= step;
+    }
+    timer = 0;
+}
+
 RoutineHandle Scheduler::Start(Component& owner, Routine routine)
 {
     if (!owner.IsActive())
