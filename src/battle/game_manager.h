@@ -246,6 +246,8 @@ class GameManager : public Component, public LabBonuses {
     void SpawnFistMonster();
     /// Hides the two fields, which are not pooled.
     void DeactiveFieldWeapons();
+    /// Whether a summon, from a skill, a perk or the lab, comes with a twin.
+    bool RollTwinSummon() const;
 
     // The end of a battle: battle_end.cpp
 
@@ -321,7 +323,6 @@ private:
     // field_weapons.cpp
     static void DescribeFieldWeapons(TypeInfo& type);
     float MainArcherDamage() const { return playerArrowInfo[kMainArcher].attackDamage; }
-    bool RollTwinSummon() const;
     void BuildBarricades(int count);
     Routine AutoCreateCastleBarricade();
     Routine RepeatCreateCastleShield();

@@ -249,7 +249,7 @@ void EnemyController::ReleaseDeathEffects()
     }
     if (perkSpawnBroodling) {
         HatchBroodling();
-        if (battle.special_copySummonPossibility > Random::Value())
+        if (battle.RollTwinSummon())
             HatchBroodling();
     }
     if (perkAccumulateAddDamageWhenKillEnemyIndex >= 0)

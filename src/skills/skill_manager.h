@@ -110,7 +110,6 @@ private:
     void PlantTentacle(float skillAmount, float damage, float damageBonus, float hpBonus);
     void SpawnSummon(std::string_view tag, Vec2 position, float basicDamage, float basicHP);
     Routine RaiseSkeleton(Vec2 position, float basicDamage, float basicHP);
-    bool RollTwin() const;
 };
 
 } // namespace qw

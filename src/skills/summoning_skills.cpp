@@ -3,7 +3,6 @@
 #include "core/sound_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/numbers.h"
-#include "platform/scene/random.h"
 #include "skills/objects/icewall.h"
 #include "skills/skill_manager.h"
 #include "skills/summons/summon.h"
@@ -21,11 +20,6 @@ constexpr float kIcewallDropHeight = 8;
 constexpr float kTentacleTravelTime = 0.5f;
 
 } // namespace
-
-bool SkillManager::RollTwin() const
-{
-    return gameManager->special_copySummonPossibility > Random::Value();
-}
 
 void SkillManager::SpawnSummon(std::string_view tag, Vec2 position, float basicDamage, float basicHP)
 {
@@ -56,7 +50,7 @@ Routine SkillManager::Skill2_SpawnBroodling(float skillAmount, float damage, flo
     const float basicHP = ReturnBroodlingHP(gameManager->finalMaxCastleHP, damage) * (1 + optionSummonHPBonus);
     for (int left = ToInt(skillAmount); left > 0; --left) {
         SpawnSummon("s2", SpotAround(target), basicDamage, basicHP);
-        if (RollTwin())
+        if (gameManager->RollTwinSummon())
             SpawnSummon("s2", SpotAround(target), basicDamage, basicHP);
         SoundManager::Instance().SpawnSummonSound();
         co_await Seconds{spawnDelay};
@@ -71,7 +65,7 @@ Routine SkillManager::Skill15_SpawnSkeleton(float skillAmount, float damage, flo
     const float basicHP = ReturnSkeletonHP(gameManager->finalMaxCastleHP, damage) * (1 + optionSummonHPBonus);
     for (int left = ToInt(skillAmount); left > 0; --left) {
         co_await RaiseSkeleton(target, basicDamage, basicHP);
-        if (RollTwin())
+        if (gameManager->RollTwinSummon())
             co_await RaiseSkeleton(target, basicDamage, basicHP);
         SoundManager::Instance().SpawnSummonSound();
         co_await Seconds{spawnDelay - kGraveLeadTime};
