@@ -65,12 +65,11 @@ void Monkey::Act()
         lastAction_ = "a touch";
         session_.Hold(anywhere(), random_.Range(0.0f, 0.2f));
     } else if (roll < 940) {
-        const std::vector<SceneObject*> buttons = ListTappable();
-        if (buttons.empty())
+        SceneObject* button = AnyButton();
+        if (!button)
             return;
-        SceneObject& button = *buttons[random_.Range(0, static_cast<int>(buttons.size()))];
-        lastAction_ = "a drag from " + button.Path();
-        session_.Drag(button, anywhere());
+        lastAction_ = "a drag from " + button->Path();
+        session_.Drag(*button, anywhere());
     } else if (roll < 960) {
         lastAction_ = "the back key";
         session_.Back();
@@ -87,14 +86,19 @@ void Monkey::Act()
     }
 }
 
-void Monkey::TapAButton()
+SceneObject* Monkey::AnyButton()
 {
     const std::vector<SceneObject*> buttons = ListTappable();
-    if (buttons.empty())
+    return buttons.empty() ? nullptr : buttons[random_.Range(0, static_cast<int>(buttons.size()))];
+}
+
+void Monkey::TapAButton()
+{
+    SceneObject* button = AnyButton();
+    if (!button)
         return;
-    SceneObject& button = *buttons[random_.Range(0, static_cast<int>(buttons.size()))];
-    lastAction_ = "a tap on " + button.Path();
-    session_.Tap(button);
+    lastAction_ = "a tap on " + button->Path();
+    session_.Tap(*button);
     // Mostly a moment's pause, but often none: faults hide in the frames that an animation takes.
     session_.Wait(random_.Range(-0.2f, 0.3f));
 }

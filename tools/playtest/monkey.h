@@ -6,6 +6,7 @@
 
 namespace qw {
 
+class SceneObject;
 class Session;
 
 /// Taps, drags, presses the back key and leaves the game at random. After every action it checks that the record is
@@ -19,6 +20,8 @@ public:
 private:
     void Act();
     void TapAButton();
+    /// One of the buttons that can be tapped now, or none.
+    SceneObject* AnyButton();
     void CheckRecord() const;
     void CheckWayOut();
 
