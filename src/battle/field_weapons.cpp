@@ -33,9 +33,7 @@ constexpr float kSquirrelInterval = 0.1f;
 constexpr float kFireboltShare = 0.03f;
 constexpr float kRegenerationInterval = 1;
 
-constexpr std::string_view kSkeleton = "s15", kSkeletonGrave = "s15_s";
 constexpr Rect kSkeletonArea{{-6, -4}, {-2.5f, 4}};
-constexpr float kRiseTime = 0.1f, kGraveTime = 2;
 constexpr float kOpeningSkeletonInterval = 0.3f;
 constexpr float kOpeningSkeletonLife = 70, kLaterSkeletonLife = 60;
 
@@ -192,23 +190,13 @@ Routine GameManager::SpawnSkeleton()
 
 Routine GameManager::SkeletonRound(float lifeTime, float seconds)
 {
-    co_await RaiseSkeleton(lifeTime);
-    if (RollTwinSummon())
-        co_await RaiseSkeleton(lifeTime);
-    SoundManager::Instance().SpawnSummonSound();
-    co_await Seconds{seconds - kRiseTime};
-}
-
-Routine GameManager::RaiseSkeleton(float lifeTime)
-{
-    const Vec2 grave = SomewhereIn(kSkeletonArea);
-    effectObjectPooler->ShowEffect(kSkeletonGrave, grave, kRiseTime + kGraveTime);
-    co_await Seconds{kRiseTime};
-    if (auto* skeleton = effectObjectPooler->Spawn<Summon>(kSkeleton, grave)) {
-        skeleton->basicDamage = SkillManager::ReturnSkeletonDamage(MainArcherDamage());
-        skeleton->lifeTime = lifeTime;
-        skeleton->basicHP = SkillManager::ReturnSkeletonHP(finalMaxCastleHP, MainArcherDamage());
-    }
+    // Their stats follow the main archer as it is when each skeleton is out.
+    const auto setUp = [this, lifeTime](Summon& skeleton) {
+        skeleton.basicDamage = SkillManager::ReturnSkeletonDamage(MainArcherDamage());
+        skeleton.lifeTime = lifeTime;
+        skeleton.basicHP = SkillManager::ReturnSkeletonHP(finalMaxCastleHP, MainArcherDamage());
+    };
+    return skillManager->RaiseSkeletons([] { return SomewhereIn(kSkeletonArea); }, setUp, seconds);
 }
 
 Routine GameManager::SpawnRandomBlackhole()

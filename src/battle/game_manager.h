@@ -330,7 +330,6 @@ private:
     Routine RegenerateCastleHP();
     Routine SpawnSkeleton();
     Routine SkeletonRound(float lifeTime, float seconds);
-    Routine RaiseSkeleton(float lifeTime);
     Routine SpawnRandomBlackhole();
 
     // battle_end.cpp

@@ -4,11 +4,14 @@
 #include "platform/scene/component.h"
 #include "tables/arrow_info.h"
 
+#include <functional>
+
 namespace qw {
 
 class GameManager;
 class ObjectPooler;
 class SpriteRenderer;
+class Summon;
 
 /// Aims and casts the archers' skills. A cast turns the arrow's skill level into an amount and the archer's damage into
 /// the skill's, and then either starts a routine or sets up one object that runs by itself. Each section below names
@@ -86,6 +89,9 @@ class SkillManager : public Component {
     static float ReturnBroodlingHP(float castleHP, float arrowDamage) { return 0.01f * arrowDamage + 0.05f * castleHP; }
     static float ReturnSkeletonDamage(float damage) { return 0.3f * damage; }
     static float ReturnSkeletonHP(float castleHP, float damage) { return 0.02f * damage + 0.1f * castleHP; }
+    /// A skeleton climbs out where `spot` says, perhaps with a twin after it, and the rest of `interval` passes;
+    /// `setUp` gives each its stats when it is out. The lab's skeletons come this way too.
+    Routine RaiseSkeletons(std::function<Vec2()> spot, std::function<void(Summon&)> setUp, float interval);
     static float ReturnIcewallHP(float castleHP, float damage) { return 0.03f * damage + 0.35f * castleHP; }
     static float ReturnTentacleHP(float castleHP, float damage) { return 0.02f * damage + 0.28f * castleHP; }
 
@@ -109,7 +115,8 @@ private:
     void DropIcewall(float skillAmount, float damage, float hpBonus);
     void PlantTentacle(float skillAmount, float damage, float damageBonus, float hpBonus);
     void SpawnSummon(std::string_view tag, Vec2 position, float basicDamage, float basicHP);
-    Routine RaiseSkeleton(Vec2 position, float basicDamage, float basicHP);
+    static void SetSummonStats(Summon& summon, float basicDamage, float basicHP);
+    Routine RaiseSkeleton(Vec2 position, std::function<void(Summon&)> setUp);
 };
 
 } // namespace qw

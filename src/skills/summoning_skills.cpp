@@ -21,13 +21,17 @@ constexpr float kTentacleTravelTime = 0.5f;
 
 } // namespace
 
+void SkillManager::SetSummonStats(Summon& summon, float basicDamage, float basicHP)
+{
+    summon.basicDamage = basicDamage;
+    summon.basicHP = basicHP;
+    summon.lifeTime = kSummonLifeTime;
+}
+
 void SkillManager::SpawnSummon(std::string_view tag, Vec2 position, float basicDamage, float basicHP)
 {
-    if (auto* summon = effectObjectPooler->Spawn<Summon>(tag, position)) {
-        summon->basicDamage = basicDamage;
-        summon->basicHP = basicHP;
-        summon->lifeTime = kSummonLifeTime;
-    }
+    if (auto* summon = effectObjectPooler->Spawn<Summon>(tag, position))
+        SetSummonStats(*summon, basicDamage, basicHP);
 }
 
 void SkillManager::CallBroodlings(float skillAmount, float damage, float damageBonus, float hpBonus)
@@ -63,20 +67,26 @@ Routine SkillManager::Skill15_SpawnSkeleton(float skillAmount, float damage, flo
     const Vec2 target = currentTargetPos;
     const float basicDamage = ReturnSkeletonDamage(damage) * (1 + optionSummonDamageBonus);
     const float basicHP = ReturnSkeletonHP(gameManager->finalMaxCastleHP, damage) * (1 + optionSummonHPBonus);
-    for (int left = ToInt(skillAmount); left > 0; --left) {
-        co_await RaiseSkeleton(target, basicDamage, basicHP);
-        if (gameManager->RollTwinSummon())
-            co_await RaiseSkeleton(target, basicDamage, basicHP);
-        SoundManager::Instance().SpawnSummonSound();
-        co_await Seconds{spawnDelay - kGraveLeadTime};
-    }
+    const auto setUp = [basicDamage, basicHP](Summon& skeleton) { SetSummonStats(skeleton, basicDamage, basicHP); };
+    for (int left = ToInt(skillAmount); left > 0; --left)
+        co_await RaiseSkeletons([target] { return target; }, setUp, spawnDelay);
 }
 
-Routine SkillManager::RaiseSkeleton(Vec2 position, float basicDamage, float basicHP)
+Routine SkillManager::RaiseSkeletons(std::function<Vec2()> spot, std::function<void(Summon&)> setUp, float interval)
+{
+    co_await RaiseSkeleton(spot(), setUp);
+    if (gameManager->RollTwinSummon())
+        co_await RaiseSkeleton(spot(), setUp);
+    SoundManager::Instance().SpawnSummonSound();
+    co_await Seconds{interval - kGraveLeadTime};
+}
+
+Routine SkillManager::RaiseSkeleton(Vec2 position, std::function<void(Summon&)> setUp)
 {
     effectObjectPooler->ShowEffect("s15_s", position, kGraveLeadTime + kGraveEffectTime);
     co_await Seconds{kGraveLeadTime};
-    SpawnSummon("s15", position, basicDamage, basicHP);
+    if (auto* skeleton = effectObjectPooler->Spawn<Summon>("s15", position))
+        setUp(*skeleton);
 }
 
 void SkillManager::DropIcewall(float skillAmount, float damage, float hpBonus)
