@@ -75,10 +75,8 @@ void DepotManager::Unpack(int itemID, int count)
         return OpenArrowCrates(itemID - Item::ArrowCrate0, count);
     if (IsRuneCrate(itemID))
         return OpenRuneCrates(itemID - Item::RuneCrate0, count);
-    for (const Loot::Goods& goods : Loot::DrawSupplies(itemID, count)) {
-        mainManager->GetItem(goods.itemID, goods.amount);
-        mainManager->OpenCommonItemOpenResultPopup(goods.itemID, goods.amount);
-    }
+    for (const Loot::Goods& goods : Loot::DrawSupplies(itemID, count))
+        mainManager->GetItemAndShow(goods.itemID, goods.amount);
 }
 
 void DepotManager::OpenArrowCrates(int crateIndex, int count)

@@ -227,7 +227,7 @@ void SpinhouseManager::EndSpin()
     selector->SetLocalRotation(0);
     SoundManager::Instance().ClapSound();
     mainManager->ActivateConfetti(mainManager->mainCamera->Position() + kConfettiOffset);
-    AwardPrize(panel->itemIndex, panel->itemAmount);
+    mainManager->GetItemAndShow(panel->itemIndex, panel->itemAmount);
     ++DataManager::Instance().spinhousePlayCount;
     GetSpinhouseBonusItem();
     ResetSpinhouseText();
@@ -262,18 +262,12 @@ void SpinhouseManager::SwingPointer(float degrees)
         positiveRotate = !positiveRotate;
 }
 
-void SpinhouseManager::AwardPrize(int itemID, int amount)
-{
-    mainManager->GetItem(itemID, amount);
-    mainManager->OpenCommonItemOpenResultPopup(itemID, amount);
-}
-
 void SpinhouseManager::GetSpinhouseBonusItem()
 {
     int& spins = DataManager::Instance().spinhousePlayCount;
     for (const SpinBonus& bonus : kSpinBonuses)
         if (spins == bonus.spins)
-            AwardPrize(bonus.itemID, 1);
+            mainManager->GetItemAndShow(bonus.itemID, 1);
     if (spins == kJackpotSpin) {
         GetEveryItemFromPanel();
         spins = 0;

@@ -95,7 +95,6 @@ private:
     std::array<WheelPanel*, kPanelCount> Panels();
     void SwingPointer(float degrees);
     void EndSpin();
-    void AwardPrize(int itemID, int amount);
     void Refuse(std::string_view reason);
 
     RoutineHandle spin_;

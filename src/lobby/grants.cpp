@@ -56,6 +56,12 @@ void MainManager::GetItem(int itemID, float amount)
     ResetLobbyText();
 }
 
+void MainManager::GetItemAndShow(int itemID, int amount)
+{
+    GetItem(itemID, static_cast<float>(amount));
+    OpenCommonItemOpenResultPopup(itemID, amount);
+}
+
 bool MainManager::GetArrow(int arrowID)
 {
     const bool added = ArrowInfoManager::instance->AddNewArrow(arrowID, 0, 0, 0, 0);

@@ -162,6 +162,8 @@ class MainManager : public Component {
 
     /// Counters of whole things, and energy, take the whole part of the amount.
     void GetItem(int itemID, float amount);
+    /// `GetItem`, and the popup that shows what came.
+    void GetItemAndShow(int itemID, int amount);
     /// These two return whether there was room in the collection.
     bool GetArrow(int arrowID);
     bool GetRune(int runeType, int runePerkID, int runeTier);

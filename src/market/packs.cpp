@@ -310,8 +310,7 @@ void MarketManager::GetFreshmeatReward(int row)
 {
     const PackItemInfo& rewards = freshmeatPackInfo.sumOfPackItemInfo;
     DataManager::Instance().freshmeatPackGetReward.at(row) = true;
-    mainManager->GetItem(rewards.itemIndex[row], rewards.itemAmount[row]);
-    mainManager->OpenCommonItemOpenResultPopup(rewards.itemIndex[row], rewards.itemAmount[row]);
+    mainManager->GetItemAndShow(rewards.itemIndex[row], rewards.itemAmount[row]);
     ResetResourceText();
     SetFreshmeatPackRewardList();
 }
