@@ -1,6 +1,5 @@
 #include "facilities/facility_widgets.h"
 
-#include "core/sound_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -18,7 +17,6 @@ void ShowTabPage(Image& tab, SceneObject& page, bool chosen)
 
 void RefusePurchase(MainManager& lobby)
 {
-    SoundManager::Instance().ErrorSound();
     lobby.OpenNotEnoughResourcePopup();
     Log::Diagnostic("Not enough resource");
 }

@@ -186,7 +186,6 @@ void SpinhouseManager::ResetPanel()
 
 void SpinhouseManager::Refuse(std::string_view reason)
 {
-    SoundManager::Instance().ErrorSound();
     mainManager->OpenNotEnoughResourcePopup();
     Log::Diagnostic(reason);
 }

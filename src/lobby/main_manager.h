@@ -210,6 +210,7 @@ class MainManager : public Component {
 
     /// Takes translated texts; the title may be empty. It closes by itself.
     void OpenCommonAlertPopup(const std::string& titleString, const std::string& descString);
+    /// These two come with the error sound.
     void OpenNotEnoughResourcePopup();
     /// For want of a universal coin.
     void KexoOpenNotEnoughResourcePopup();

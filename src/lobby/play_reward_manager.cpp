@@ -180,7 +180,6 @@ void PlayRewardManager::WatchVideoToGetGoldReward()
 {
     SoundManager::Instance().ClickSound();
     if (!Kexo::TrySpend(Kexo::kUniversalCoins, kGoldPriceInCoins)) {
-        SoundManager::Instance().ErrorSound();
         mainManager->KexoOpenNotEnoughResourcePopup();
         return;
     }

@@ -53,11 +53,13 @@ Routine MainManager::CloseAlertWhenDue()
 
 void MainManager::OpenNotEnoughResourcePopup()
 {
+    SoundManager::Instance().ErrorSound();
     OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NotEnough));
 }
 
 void MainManager::KexoOpenNotEnoughResourcePopup()
 {
+    SoundManager::Instance().ErrorSound();
     OpenCommonAlertPopup("万能币不足", "请到黑市商店购买兑换！");
 }
 

@@ -44,7 +44,6 @@ void MainManager::ClickBasicStageStartButton()
     const int index = StageInfoManager::CalculateNormalStageIndex(level);
     if (!stages.PayEntranceFeeToStartStage(stages.normalStageSpawnInfo[index])) {
         Log::Diagnostic("couldn't pay entrance fee");
-        SoundManager::Instance().ErrorSound();
         OpenNotEnoughResourcePopup();
         return;
     }

@@ -76,7 +76,6 @@ void MarketManager::BuyWithCoin(int slot)
     SoundManager::Instance().ClickSound();
     if (Kexo::TrySpend(Kexo::kUniversalCoins, 1))
         return ShowAdvert(slot);
-    SoundManager::Instance().ErrorSound();
     mainManager->KexoOpenNotEnoughResourcePopup();
 }
 
@@ -98,7 +97,6 @@ bool MarketManager::TryPayRubies(int price)
 {
     if (DataManager::Instance().currentRuby < price) {
         Log::Diagnostic("not enough ruby");
-        SoundManager::Instance().ErrorSound();
         mainManager->OpenNotEnoughResourcePopup();
         return false;
     }

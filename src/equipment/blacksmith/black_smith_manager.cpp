@@ -219,7 +219,6 @@ bool BlackSmithManager::TryStrike(float price, bool hasMaterial)
         return false;
     if (price > DataManager::Instance().currentGold || !hasMaterial) {
         Log::Diagnostic("Not Enough Money");
-        SoundManager::Instance().ErrorSound();
         mainManager->OpenNotEnoughResourcePopup();
         return false;
     }
