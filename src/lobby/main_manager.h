@@ -210,7 +210,8 @@ class MainManager : public Component {
 
     /// Takes translated texts; the title may be empty. It closes by itself.
     void OpenCommonAlertPopup(const std::string& titleString, const std::string& descString);
-    /// These two come with the error sound.
+    /// A notice of what cannot be done, with the error sound; so are the two that follow.
+    void RefuseWithNotice(const std::string& descString);
     void OpenNotEnoughResourcePopup();
     /// For want of a universal coin.
     void KexoOpenNotEnoughResourcePopup();

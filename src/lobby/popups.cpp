@@ -51,10 +51,15 @@ Routine MainManager::CloseAlertWhenDue()
     alertPopupOpen = false;
 }
 
-void MainManager::OpenNotEnoughResourcePopup()
+void MainManager::RefuseWithNotice(const std::string& descString)
 {
     SoundManager::Instance().ErrorSound();
-    OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NotEnough));
+    OpenCommonAlertPopup(Tr(GeneralText::Notice), descString);
+}
+
+void MainManager::OpenNotEnoughResourcePopup()
+{
+    RefuseWithNotice(Tr(GeneralText::NotEnough));
 }
 
 void MainManager::KexoOpenNotEnoughResourcePopup()

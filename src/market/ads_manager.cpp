@@ -54,8 +54,7 @@ Routine AdsManager::SendRewardCor()
 
 void AdsManager::ShowVideoAds()
 {
-    SoundManager::Instance().ErrorSound();
-    FindComponent<MainManager>().OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::NoVideo));
+    FindComponent<MainManager>().RefuseWithNotice(Tr(GeneralText::NoVideo));
 }
 
 } // namespace qw

@@ -138,8 +138,7 @@ bool BlackSmithManager::RefuseIfLevelIsFull()
     if (selectedMainArrowExpectedFinalLevel < TopLevel())
         return false;
     Log::Diagnostic("Level is Full, Can't add more Arrow");
-    SoundManager::Instance().ErrorSound();
-    mainManager->OpenCommonAlertPopup(Tr(GeneralText::Notice), Tr(GeneralText::LevelFull));
+    mainManager->RefuseWithNotice(Tr(GeneralText::LevelFull));
     return true;
 }
 

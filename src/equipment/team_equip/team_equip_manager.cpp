@@ -1,7 +1,6 @@
 #include "equipment/team_equip/team_equip_manager.h"
 
 #include "core/data_manager.h"
-#include "core/sound_manager.h"
 #include "equipment/cards/arrow_slot.h"
 #include "lobby/main_manager.h"
 #include "platform/base/numbers.h"
@@ -124,8 +123,7 @@ CurrentRuneInfo& TeamEquipManager::MainRune() const
 
 void TeamEquipManager::Refuse(const std::string& reason) const
 {
-    SoundManager::Instance().ErrorSound();
-    mainManager->OpenCommonAlertPopup(Tr(GeneralText::Notice), reason);
+    mainManager->RefuseWithNotice(reason);
 }
 
 } // namespace qw
