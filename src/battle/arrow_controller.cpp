@@ -111,12 +111,8 @@ void ArrowController::DisableItself()
 
 void ArrowController::RemoveAddedAllEffects()
 {
-    for (SceneObject* effect : std::exchange(addedEffectsInObject, {})) {
-        if (effect && effect->IsWithin(Object())) {
-            effect->SetActive(false);
-            effect->SetParent(GameManager::pooledObjectsParent);
-        }
-    }
+    for (SceneObject* effect : std::exchange(addedEffectsInObject, {}))
+        TakeBack(effect, Object());
 }
 
 void ArrowController::OnTriggerEnter(Collider& other)

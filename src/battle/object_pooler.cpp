@@ -1,5 +1,6 @@
 #include "battle/object_pooler.h"
 
+#include "battle/game_manager.h"
 #include "battle/scene_names.h"
 #include "platform/content/describe.h"
 
@@ -97,6 +98,14 @@ void ObjectPooler::DisableParticleSystem(SceneObject& particleGB, float duration
 bool ObjectPooler::HasPool(std::string_view tag) const
 {
     return std::ranges::find(pools, tag, &Pool::tag) != pools.end();
+}
+
+void TakeBack(SceneObject* copy, const SceneObject& carrier)
+{
+    if (copy && copy->IsWithin(carrier)) {
+        copy->SetActive(false);
+        copy->SetParent(GameManager::pooledObjectsParent);
+    }
 }
 
 void ExpectPool(std::string_view poolerName, std::string_view tag)

@@ -62,6 +62,10 @@ private:
     std::unordered_map<std::string_view, int> poolByTag_;
 };
 
+/// Sends back to its pool a copy that `carrier` took along, unless it has left the carrier since: one that ended by
+/// itself, or with a battle, may be somebody else's by now.
+void TakeBack(SceneObject* copy, const SceneObject& carrier);
+
 /// For `Validate`: stops the load unless the pooler of that name (see `Poolers`) has a pool for an authored tag.
 void ExpectPool(std::string_view poolerName, std::string_view tag);
 

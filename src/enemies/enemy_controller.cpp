@@ -142,11 +142,7 @@ void EnemyController::AttachEffect(SceneObject& effect, SceneObject& carrier)
 void EnemyController::DetachEffect(SceneObject* effect)
 {
     std::erase_if(addedEffectsInGameObject, [effect](const SceneObject* added) { return added == effect; });
-    // One that ended by itself, or with a battle, may be somebody else's by now.
-    if (effect && effect->IsWithin(Object())) {
-        effect->SetActive(false);
-        effect->SetParent(GameManager::pooledObjectsParent);
-    }
+    TakeBack(effect, Object());
 }
 
 void EnemyController::RemoveAddedAllEffects()
