@@ -138,7 +138,7 @@ void TeamEquipManager::ClickTransformButton()
 {
     const DataManager& data = DataManager::Instance();
     if (transformRuneGoldPrice > data.currentGold || transformRuneScrollPrice > data.currentHaveScrollCount) {
-        Refuse(Tr(GeneralText::NotEnough));
+        mainManager->OpenNotEnoughResourcePopup();
         return;
     }
     StartRoutine(RuneTransformProcess());
@@ -180,7 +180,7 @@ void TeamEquipManager::ClickTransformUndoButton()
     if (!prevTransformRuneInfo)
         return;
     if (static_cast<float>(transformUndoRubyPrice) > DataManager::Instance().currentRuby) {
-        Refuse(Tr(GeneralText::NotEnough));
+        mainManager->OpenNotEnoughResourcePopup();
         return;
     }
     StartRoutine(RuneTransformUndoProcess());

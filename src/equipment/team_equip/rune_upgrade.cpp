@@ -282,7 +282,7 @@ void TeamEquipManager::ClickRuneUpgradeButton()
 {
     DataManager& data = DataManager::Instance();
     if (upgradeRunePrice > data.currentGold) {
-        Refuse(Tr(GeneralText::NotEnough));
+        mainManager->OpenNotEnoughResourcePopup();
         return;
     }
     SoundManager::Instance().SmithStartSound();
