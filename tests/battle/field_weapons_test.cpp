@@ -29,10 +29,8 @@ protected:
     /// An enemy that stands still and survives.
     EnemyController& Dummy(Vec2 position, const std::string& name = "turnip")
     {
-        EnemyController& enemy = Place(name);
-        enemy.StopAllRoutines();
+        EnemyController& enemy = PlaceStill(name, kSturdy);
         enemy.SetPosition(position);
-        enemy.currentHp = enemy.finalMaxHp = kSturdy;
         return enemy;
     }
 

@@ -40,13 +40,11 @@ protected:
 
     EnemyController& Dummy(Vec2 center)
     {
-        EnemyController& enemy = Place("turnip");
-        enemy.StopAllRoutines();
+        EnemyController& enemy = PlaceStill("turnip", kHp);
         enemy.Object().Translate(center - enemy.Center());
         enemy.elementalAttribute = element;
         enemy.mutation = false;
         enemy.defensePoint = enemy.currentArmor = 0;
-        enemy.currentHp = enemy.finalMaxHp = kHp;
         return enemy;
     }
     EnemyController& Dummy() { return Dummy(InLine(0)); }

@@ -40,13 +40,7 @@ protected:
     }
 
     /// An enemy that stands still and outlasts any skill.
-    EnemyController& Dummy(Vec2 position)
-    {
-        EnemyController& enemy = Place("turnip", position);
-        enemy.StopAllRoutines();
-        enemy.finalMaxHp = enemy.currentHp = kEnemyHp;
-        return enemy;
-    }
+    EnemyController& Dummy(Vec2 position) { return PlaceStill("turnip", kEnemyHp, position); }
 
     EnemyController& Flier(Vec2 position)
     {

@@ -33,6 +33,15 @@ protected:
         return *enemy;
     }
 
+    /// One that stands still, with `hp` hit points, to be hit.
+    EnemyController& PlaceStill(const std::string& name, float hp, Vec2 position = {8, 0})
+    {
+        EnemyController& enemy = Place(name, position);
+        enemy.StopAllRoutines();
+        enemy.currentHp = enemy.finalMaxHp = hp;
+        return enemy;
+    }
+
     float WallDamage() const { return kWallHp - battle.currentCastleHP; }
 
     /// How many objects of a pool are in use.
