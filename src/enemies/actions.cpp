@@ -77,12 +77,17 @@ Routine EnemyController::Idle()
 
 Routine EnemyController::Moving()
 {
+    co_await WalkUpToTarget();
+    SwitchTo(EnemyAction::Attack);
+}
+
+Routine EnemyController::WalkUpToTarget()
+{
     bodyAnimator->SetBool("move", true);
     while (!HasTarget()) {
         StepForward();
         co_await NextPhysicsStep{};
     }
-    SwitchTo(EnemyAction::Attack);
 }
 
 Routine EnemyController::Attacking()

@@ -284,6 +284,8 @@ protected:
     Routine PlayAndIdle(std::string_view trigger, float seconds);
     /// The walk of one physics step.
     void StepForward();
+    /// Walks in its walking clip until it has a target.
+    Routine WalkUpToTarget();
     /// Walks to a point, keeping its drawing order right.
     Routine WalkTo(Vec2 destination);
     /// Stands in its idle clip.

@@ -33,11 +33,7 @@ Routine Reaper::Moving()
 {
     ResetCloaking();
     cloackingCor = StartRoutine(CloackingCor());
-    bodyAnimator->SetBool("move", true);
-    while (!HasTarget()) {
-        StepForward();
-        co_await NextPhysicsStep{};
-    }
+    co_await WalkUpToTarget();
     ResetCloaking();
     SwitchTo(EnemyAction::Attack);
 }
