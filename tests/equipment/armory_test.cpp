@@ -28,6 +28,14 @@ protected:
         Play("tap ArmoryButton\n wait 0.4\n tap ArrowInventory/Arrow1\n tap Socket0/Empty\n wait 0.4");
     }
 
+    /// Puts the first runestone in the forge, and the next three beside it.
+    void LoadForge()
+    {
+        Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
+        for (const int part : {1, 2, 3})
+            Play(fmt::format("tap Rune{}\n tap SelectRune", part));
+    }
+
     std::vector<int> ArrowsAsLaidOut() const
     {
         std::vector<int> arrows;
@@ -130,9 +138,7 @@ TEST_F(ArmoryTest, OnlyTheLatestTransformationIsUndoneAndTheUpgradeTabForgetsIt)
 TEST_F(ArmoryTest, QuittingAtTheForgeLosesNoRunestone)
 {
     OpenStorageWith({1, 1, 1, 1, 4, 5});
-    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
-    for (const int part : {1, 2, 3})
-        Play(fmt::format("tap Rune{}\n tap SelectRune", part));
+    LoadForge();
     Play("tap RuneForge/UpgradeButton\n wait 2\n restart\n lobby");
     RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 0, 0);
 
@@ -151,9 +157,7 @@ TEST_F(ArmoryTest, AQuitWhileTheForgeWorksKeepsWhatWasPaidForAlongWithThePayment
         return DataManager::Instance();
     };
     OpenStorageWith({1, 1, 1, 1, 3});
-    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
-    for (const int part : {1, 2, 3})
-        Play(fmt::format("tap Rune{}\n tap SelectRune", part));
+    LoadForge();
     const float gold = data.currentGold;
     const PlayerRecord upgraded = quitAfter("tap RuneForge/UpgradeButton");
     EXPECT_LT(upgraded.currentGold, gold);
