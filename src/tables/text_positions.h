@@ -44,7 +44,7 @@ QW_ENUM(GeneralText,
     Upgrade,               // 30
     Open,                  // 31
     ColonyBox,             // 32
-    Required,              // 33: after a lab upgrade's title
+    Required,              // 33: & is a lab upgrade's title
     NextTierSuffix,        // 34: straight after a lab category and a number
     Unlock,                // 35: a button
     Evolve,                // 36
