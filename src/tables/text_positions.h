@@ -78,7 +78,7 @@ QW_ENUM(GeneralText,
     MainArrowStaysLocked,  // 64
     DaysLeft,              // 65: & is a number of days
     PerkUnlocked,          // 66: & is the new perk's title
-    Unused67,              // 67
+    StageNumber,           // 67: & is the stage
     CloudTitle,            // 68
     Unused69,              // 69
     CloudWarning,          // 70
