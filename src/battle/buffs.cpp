@@ -19,7 +19,7 @@ std::string PotionTimeText(float seconds)
 std::string ExpChipTimeText(float seconds)
 {
     if (seconds > TimeManager::kDay)
-        return fmt::format("{} {}", TimeManager::ReturnDays(seconds), Tr(GeneralText::DaySuffix));
+        return Tr(GeneralText::DaysLeft, TimeManager::ReturnDays(seconds));
     return fmt::format("{:02}:{:02}", TimeManager::ReturnHours(seconds), TimeManager::ReturnLeftMinutes(seconds));
 }
 

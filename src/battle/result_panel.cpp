@@ -26,10 +26,10 @@ std::string StageLine(StageType stageType)
 {
     const DataManager& data = DataManager::Instance();
     switch (stageType) {
-    case StageType::Normal: return fmt::format("[ {}  {} ]", Tr(GeneralText::Stage), data.currentStage + 1);
+    case StageType::Normal: return fmt::format("[ {} ]", Tr(GeneralText::StageNumber, data.currentStage + 1));
     case StageType::EndlessTower:
-        return fmt::format("[ {}  {}{} ]", Tr(PortalText::HellTower), data.endlessCurrentStage + 1,
-                           Tr(GeneralText::FloorSuffix));
+        return fmt::format("[ {}  {} ]", Tr(PortalText::HellTower),
+                           Tr(GeneralText::FloorNumber, data.endlessCurrentStage + 1));
     default: return {};
     }
 }

@@ -176,7 +176,7 @@ void LabManager::ResetBasicLockUpgradeSlot()
 {
     const auto lockUntil = [this](Upgrade needed, SceneObject& cover, Text& label) {
         cover.SetActive(LevelOf(needed.category, needed.slot) <= 0);
-        label.text = Tr(InfoOf(needed.category, needed.slot).titleID) + " " + Tr(GeneralText::Required);
+        label.text = Tr(GeneralText::Required, Tr(InfoOf(needed.category, needed.slot).titleID));
     };
     lockUntil(TowerLab::Barricades, *lock_barricade, *lock_barricadeText);
     lockUntil(TowerLab::Shield, *lock_shield, *lock_shieldText);

@@ -96,9 +96,8 @@ void PortalManager::SetStageInfoPopup()
     if (!currentSelectedPortalStage)
         return;
     const PortalStage& stage = *currentSelectedPortalStage;
-    stageTitle->text = Tr(stage.title);
-    if (stage.stageTitleIndex >= 0)
-        stageTitle->text += " " + FormatWhole(stage.stageTitleIndex);
+    stageTitle->text =
+        stage.stageTitleIndex >= 0 ? Tr(stage.title, FormatWhole(stage.stageTitleIndex)) : Tr(stage.title);
     stageIconImage->ShowAtNativeSize(stage.stageIconImage->sprite);
     stageIconImage->color = stage.stageIconImage->color;
     stagePowerText->text = FormatWhole(stage.BattleLevel());

@@ -96,7 +96,7 @@ void DailyRewardManager::SetSlotInfo(int index)
         const DayRewardSlotInfo& reward = RewardsOf(index)[i];
         const DayRewardSlotRef& cell = dayRewardSlotRef[i];
         mainManager->FillItemSlot(*cell.commonItemSlot, reward.itemIndex, reward.itemAmount);
-        cell.dayText->text = FormatWhole(day + 1) + Tr(GeneralText::DaySuffix);
+        cell.dayText->text = Tr(GeneralText::DayNumber, day + 1);
         cell.dayText->color = Color::White();
         cell.todayIndicatorGB->SetActive(false);
         cell.blockGB->SetActive(DataManager::Instance().dailyRewardGet[day]);

@@ -72,7 +72,7 @@ void MainManager::ResetGameStartButtonText()
     const StageSpawnInfo& stage = stages.normalStageSpawnInfo[StageInfoManager::CalculateNormalStageIndex(level)];
     stages.ChangeEntranceFeeImage(stage, *startButton_EntranceFeeImage);
     startButton_EntranceFeeText->text = FormatWhole(stage.needFeeCount);
-    startButton_waveText->text = fmt::format("{} {}", Tr(GeneralText::Stage), level + 1);
+    startButton_waveText->text = Tr(GeneralText::StageNumber, level + 1);
 }
 
 void MainManager::SetLobbyBuildingText()

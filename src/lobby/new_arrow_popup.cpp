@@ -71,8 +71,7 @@ void MainManager::SetGetNewArrowResultPopup(int arrowID)
         FormatUpTo(arrows.ReturnArrowCriticalRate(arrowID, 0) * 100, 1) + "%";
 
     const int sockets = kSocketsByTier[arrow.basicTier];
-    popup_getNewArrowResult_newRuneSlotText->text =
-        sockets > 0 ? fmt::format("{} {}", Tr(GeneralText::SocketCount), sockets) : "";
+    popup_getNewArrowResult_newRuneSlotText->text = sockets > 0 ? Tr(GeneralText::SocketCount, sockets) : "";
 
     for (int perkType = 0; perkType < kPerkTypeCount; ++perkType) {
         const int perkID = arrow.arrowPerk.perkID[perkType];

@@ -225,7 +225,7 @@ void MarketManager::SetDailyPackPopup(int pack)
         auto& row = dailyPackSlotTemplate.Instantiate(dailyPackPopupGridlayout).Require<DailyPackSlot>();
         dailyPackSlotList.push_back(&row);
         row.Object().name = fmt::format("PackDay{}", day);
-        row.dayText->text = fmt::format("{}{}", day + 1, Tr(GeneralText::DaySuffix));
+        row.dayText->text = Tr(GeneralText::DayNumber, day + 1);
         for (size_t i = 0; i < row.commonItemSlot.size(); ++i) {
             const bool used = i < days[day].itemIndex.size();
             row.commonItemSlot[i]->SetActive(used);

@@ -12,7 +12,7 @@ namespace qw {
 /// Texts that several screens share.
 QW_ENUM(GeneralText,
     ItemsReceived,         // 0
-    SocketCount,           // 1: before their number
+    SocketCount,           // 1: & is their number
     Resume,                // 2
     GiveUp,                // 3
     Ranking,               // 4
@@ -22,13 +22,13 @@ QW_ENUM(GeneralText,
     Victory,               // 8
     Defeat,                // 9
     Options,               // 10
-    FloorSuffix,           // 11: straight after a floor's number
+    FloorNumber,           // 11: & is the floor
     Stage,                 // 12
     StageInfo,             // 13
     Rewards,               // 14
     BackToLobby,           // 15
     Purchased,             // 16: an alert's title, and a sold-out button
-    DaySuffix,             // 17: after a number of days
+    DayNumber,             // 17: a calendar's day; & is its number
     UpgradeTab,            // 18: also the perk button
     Claim,                 // 19
     Confirm,               // 20
@@ -44,9 +44,9 @@ QW_ENUM(GeneralText,
     Upgrade,               // 30
     Open,                  // 31
     ColonyBox,             // 32
-    Required,              // 33: after a lab upgrade's title
+    Required,              // 33: & is a lab upgrade's title
     NextTierSuffix,        // 34: straight after a lab category and a number
-    Unlock,                // 35: a button; also after a new perk's title
+    Unlock,                // 35: a button
     Evolve,                // 36
     SuperTab,              // 37
     LevelUpResult,         // 38
@@ -76,9 +76,9 @@ QW_ENUM(GeneralText,
     LevelFull,             // 62
     PurchaseComplete,      // 63
     MainArrowStaysLocked,  // 64
-    Unused65,              // 65
-    Unused66,              // 66
-    Unused67,              // 67
+    DaysLeft,              // 65: & is a number of days
+    PerkUnlocked,          // 66: & is the new perk's title
+    StageNumber,           // 67: & is the stage
     CloudTitle,            // 68
     Unused69,              // 69
     CloudWarning,          // 70

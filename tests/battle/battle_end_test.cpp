@@ -49,10 +49,10 @@ TEST_F(BattleEnd, PaysByStageTypeAndOutcome)
         float gold, crystal, ruby;
         const char* stageLine;
     } cases[] = {
-        {StageType::Normal, true, 500, crystal, 7, "[ Stage  1 ]"},
-        {StageType::Normal, false, 250, 0, 0, "[ Stage  1 ]"},
-        {StageType::EndlessTower, true, 1000, 2 * crystal, 7, "[ Hell Tower  1F ]"},
-        {StageType::EndlessTower, false, 0, 0, 0, "[ Hell Tower  2F ]"},
+        {StageType::Normal, true, 500, crystal, 7, "[ Stage 1 ]"},
+        {StageType::Normal, false, 250, 0, 0, "[ Stage 1 ]"},
+        {StageType::EndlessTower, true, 1000, 2 * crystal, 7, "[ Hell Tower  Floor 1 ]"},
+        {StageType::EndlessTower, false, 0, 0, 0, "[ Hell Tower  Floor 2 ]"},
         {StageType::World, true, 0, 0, 7, ""},
         {StageType::Dungeon, false, 0, 0, 0, ""},
     };

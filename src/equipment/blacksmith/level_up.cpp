@@ -214,7 +214,7 @@ void BlackSmithManager::SetEvolutionResultPopup(int beforeArrowId, int afterArro
     const HeldPerk perk = PerkOf(evolved.arrowPerk, perkType);
     popup_evolutionResult_newPerkBackImage->sprite = ui.perk_icon_background[perkType];
     popup_evolutionResult_newPerkImage->sprite = perk.info->defaultSprite;
-    popup_evolutionResult_newPerkSlotText->text = perk.Title() + ' ' + Tr(GeneralText::Unlock);
+    popup_evolutionResult_newPerkSlotText->text = Tr(GeneralText::PerkUnlocked, perk.Title());
 }
 
 } // namespace qw
