@@ -31,6 +31,8 @@ constexpr float kDeathEffectTime = 15;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kFrostBlue{0, 0, 1, 1};
 constexpr float kFlashTime = 0.1f;
+/// A mutation's tint multiplies the art; at full strength its dark red and green turn the figure almost black.
+constexpr float kMutationTintShare = 0.6f;
 const Vec2 kHitSquash{1.1f, 0.9f};
 
 constexpr float kNumberTime = 0.5f;
@@ -160,10 +162,15 @@ void EnemyController::ShowHitEffect(std::string_view tag) const
         gameManager->effectObjectPooler->ShowEffect(tag, Center(), kHitEffectTime);
 }
 
+Color EnemyController::BodyTint() const
+{
+    return Mix(Color::White(), initColor, kMutationTintShare);
+}
+
 Color EnemyController::RestingColor() const
 {
-    return frostTimerOn ? Mix(initColor, kFrostBlue, Clamp01((finalMoveSpeed - currentMoveSpeed) / finalMoveSpeed))
-                        : initColor;
+    return frostTimerOn ? Mix(BodyTint(), kFrostBlue, Clamp01((finalMoveSpeed - currentMoveSpeed) / finalMoveSpeed))
+                        : BodyTint();
 }
 
 void EnemyController::ChangeDamageColor()

@@ -106,7 +106,7 @@ void EnemyController::InitEnemy()
     currentArmor = finalMaxArmor * (1 + gameManager->special_decreaseWorldmapEnemyHP);
     isDead = false;
     inPlay_ = true;
-    bodySpriteRenderes.SetColor(initColor);
+    bodySpriteRenderes.SetColor(BodyTint());
     SwitchTo(initAction);
 }
 

@@ -303,6 +303,8 @@ private:
     float AfterDefense(float damage) const;
     void ShowHitEffect(std::string_view tag) const;
     void Suffer(float damage);
+    /// The body's colour at rest: its mutation's tint, laid on lightly enough that the figure stays readable.
+    Color BodyTint() const;
     Color RestingColor() const;
 
     // perks.cpp

@@ -206,7 +206,7 @@ Routine EnemyController::FrostTimer()
     currentMoveSpeed = std::min(currentMoveSpeed + accumulateFrostSlowAmount, finalMoveSpeed);
     accumulateFrostSlowAmount = 0;
     frostTimerOn = false;
-    bodySpriteRenderes.SetColor(initColor);
+    bodySpriteRenderes.SetColor(BodyTint());
 }
 
 void EnemyController::ActivateAccumulableWeakState(float slowTime, float slowRate)

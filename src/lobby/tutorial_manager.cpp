@@ -17,6 +17,9 @@
 namespace qw {
 namespace {
 
+/// How far the halo reaches beyond the lifted control, in canvas pixels.
+constexpr float kHaloMargin = 120.0f;
+
 void ValidateStep(const TutorialManager::DetailInfo& step, int)
 {
     Expect(!step.descActive || static_cast<bool>(step.textID), "a text for the text box");
@@ -47,7 +50,7 @@ QW_DESCRIBE_RECORD(TutorialManager::TutorialInfo)
 QW_DESCRIBE(TutorialManager)
 {
     QW_FIELDS(tutorialPanel, tutorialBackground, tutorialButton, tutorialDescGB, tutorialDescTextRect, tutorialDescText,
-              tutorialIndicatorGB, tutorialIndicator, continueMark, standIn, announcements, tutorialInfo);
+              tutorialIndicatorGB, tutorialIndicator, halo, continueMark, standIn, announcements, tutorialInfo);
     QW_FIELDS(armory, armoryLock, portal, portalLock, depot, depotLock, depotTimer, closet, closetLock, lab, labLock,
               throne, throneLock, spinhouse, spinhouseLock);
     QW_FIELDS(playRewardButtonGB, goldRewardButtonGB, blacksmithButtonImage, blacksmithButton, settingButtonGB_main,
@@ -180,7 +183,7 @@ void TutorialManager::Lift(SceneObject& control)
     formerPlace_ = control.Local();
     prevSiblingIndex = static_cast<int>(control.SiblingIndex());
     control.SetParent(&*tutorialIndicatorGB);
-    control.SetSiblingIndex(0);
+    control.SetSiblingIndex(halo->SiblingIndex() + 1);
 
     standIn->SetParent(&*formerParent_, SceneObject::Keep::LocalPlace);
     standIn->SetSiblingIndex(prevSiblingIndex);
@@ -197,6 +200,7 @@ void TutorialManager::RevertParent()
     lifted_->SetLocal(formerPlace_);
     lifted_ = formerParent_ = nullptr;
     prevSiblingIndex = kNone;
+    halo->SetActive(false);
 }
 
 void TutorialManager::AnchorIndicator()
@@ -206,6 +210,14 @@ void TutorialManager::AnchorIndicator()
     Placement place = tutorialIndicator->Local();
     place.anchor.min = place.anchor.max = (spot - layer.min) / (layer.max - layer.min);
     tutorialIndicator->SetLocal(place);
+
+    halo->SetActive(lifted_ != nullptr);
+    if (lifted_) {
+        Placement light = halo->Local();
+        light.anchor.min = light.anchor.max = place.anchor.min;
+        light.size = lifted_->WorldRect().Size() / layer.Size() * tutorialIndicatorGB->Size() + kHaloMargin;
+        halo->SetLocal(light);
+    }
 }
 
 void TutorialManager::EndStep()

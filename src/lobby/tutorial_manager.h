@@ -66,6 +66,8 @@ class TutorialManager : public Component {
     Handle<Text> tutorialDescText;
     /// Holds the pointing hand, and below it the lifted control.
     Handle<SceneObject> tutorialIndicatorGB;
+    /// A soft light behind the lifted control, so that a dark one stands out from the shade as well as a bright one.
+    Handle<SceneObject> halo;
     Handle<SceneObject> tutorialIndicator;
     /// Shown while a touch anywhere goes on.
     Handle<SceneObject> continueMark;
