@@ -1,10 +1,7 @@
-#include "app/game.h"
 #include "core/data_manager.h"
 #include "facilities/depot_manager.h"
-#include "platform/content/scene_loader.h"
+#include "main_scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/services/services.h"
-#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +13,7 @@ namespace {
 // The longest absence that the colonies make up for, in one frame, with every stage of both maps a colony.
 void CatchUpTwoDays(benchmark::State& state)
 {
-    const TempFolder folder;
-    World world;
-    ProvideVirtualServices(world, {folder.path});
-    SetUpGame(world);
-    SceneLoader::Current().Load(kMainScene);
+    const MainSceneWorld game;
     DataManager& data = DataManager::Instance();
     std::ranges::fill(data.portalWorldStageCleared, true);
     std::ranges::fill(data.portalHellTowerStageCleared, true);

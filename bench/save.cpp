@@ -1,11 +1,8 @@
-#include "app/game.h"
 #include "core/data_manager.h"
 #include "core/save_manager.h"
-#include "platform/content/scene_loader.h"
-#include "platform/services/services.h"
+#include "main_scene.h"
 #include "platform/store/preference_store.h"
 #include "support/full_record.h"
-#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,11 +12,7 @@ namespace {
 // The worst save there is, commit included: full collections, and every arrow and runestone changed since the last.
 void SaveFullRecord(benchmark::State& state)
 {
-    const TempFolder folder;
-    World world;
-    ProvideVirtualServices(world, {folder.path});
-    SetUpGame(world);
-    SceneLoader::Current().Load(kMainScene);
+    const MainSceneWorld game;
     DataManager& data = DataManager::Instance();
     const PlayerRecord records[] = {FullRecord(data.FirstRun(), 0), FullRecord(data.FirstRun(), 1)};
     size_t turn = 0;
