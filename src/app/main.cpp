@@ -3,6 +3,7 @@
 #include "platform/app/window.h"
 #include "platform/audio/mixer_output.h"
 #include "platform/base/log.h"
+#include "platform/base/milestones.h"
 #include "platform/content/scene_loader.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
@@ -37,6 +38,7 @@ void Play(const Options& options)
 int main(int argc, char* argv[])
 {
     using namespace qw;
+    Milestones::Note("main");
     try {
         const Options options =
             ParseOptions({argv, argv + argc}, {kProgram, std::string(Device::Version()), kDescription});

@@ -2,10 +2,15 @@
 
 #include "platform/app/frame_pacer.h"
 #include "platform/app/window_events.h"
+#include "platform/base/milestones.h"
+#include "platform/content/scene_loader.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sprite_catalogue.h"
 #include "platform/scene/world.h"
 #include "platform/services/device.h"
+#include "platform/text/fonts.h"
+
+#include <fmt/format.h>
 
 #include <thread>
 
@@ -15,23 +20,47 @@ namespace {
 /// Sixteen full pages.
 constexpr std::int64_t kWarmUpPixels = std::int64_t{16} * 2048 * 2048;
 
-/// Loads the art while a scene loads, so that the first sight of an enemy does not hold up a frame of the battle.
+/// Loads the art a slice a frame from the start, so that the first sight of an enemy does not hold up a frame of the
+/// battle. Scenes do not wait for it: whatever a frame shows that is not loaded yet is loaded then.
 class ArtWarmUp : public System {
 public:
     explicit ArtWarmUp(Screen& screen) : System(Phase::SceneLoad), screen_(screen) {}
 
-    float WarmUp() override { return screen_.WarmUp(pages_); }
+    void Run() override { done_ = done_ || screen_.WarmUp(pages_) >= 1; }
 
 private:
     Screen& screen_;
+    bool done_ = false;
     std::vector<Page*> pages_ = SpriteCatalogue::Instance().BusiestPages(kWarmUpPixels);
 };
 
+/// Work that needs no window is begun before it opens, which takes a while: the fonts, and the page with the icon.
+std::future<Bitmap> BeginWithoutWindow(Sprite icon)
+{
+    Fonts::WarmUpInBackground();
+    return std::async(std::launch::async, [page = icon.Info().page] { return page->Load(); });
+}
+
 } // namespace
 
-Window::Window(const ScreenOptions& options, Sprite icon) : screen_(options)
+Window::Window(const ScreenOptions& options, Sprite icon) : iconPage_(BeginWithoutWindow(icon)), screen_(options)
 {
-    screen_.SetIcon(icon.Info().page->Load().Cut(icon.Info().place));
+    Bitmap page = iconPage_.get();
+    screen_.SetIcon(page.Cut(icon.Info().place));
+    screen_.Adopt(*icon.Info().page, std::move(page));
+    Milestones::Note("window-open");
+}
+
+void Window::NoteProgress(World& world)
+{
+    if (const int scene = world.Use<SceneLoader>().ActiveSceneIndex(); scene != shownScene_) {
+        shownScene_ = scene;
+        Milestones::Note(fmt::format("scene-{}-shown", scene));
+    }
+    if (const std::int64_t bytes = screen_.HeldTextureBytes(); bytes != heldTextureBytes_) {
+        heldTextureBytes_ = bytes;
+        Milestones::Count("texture-bytes", bytes);
+    }
 }
 
 void Window::Run(World& world)
@@ -51,6 +80,7 @@ void Window::Run(World& world)
         CollectScene(frame_, screen_.ViewSize());
         screen_.Draw(frame_);
         screen_.Present();
+        NoteProgress(world);
     }
     world.Quit();
 }

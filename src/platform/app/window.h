@@ -3,6 +3,8 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 
+#include <future>
+
 namespace qw {
 
 class World;
@@ -18,8 +20,15 @@ public:
     void Run(World& world);
 
 private:
+    /// For the benchmark: when a scene is first shown, and what the graphics driver holds for the game.
+    void NoteProgress(World& world);
+
+    /// The page with the icon is decoded while the window opens. It is the title's too.
+    std::future<Bitmap> iconPage_;
     Screen screen_;
     DrawList frame_;
+    int shownScene_ = -1;
+    std::int64_t heldTextureBytes_ = 0;
 };
 
 } // namespace qw

@@ -5,6 +5,7 @@
 #include "platform/audio/voice_pool.h"
 #include "platform/base/assets.h"
 #include "platform/base/log.h"
+#include "platform/base/milestones.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -73,11 +74,14 @@ struct MixerOutput::Device {
             entry->second.reset(Mix_LoadWAV(Assets::Path(clip.Asset()).c_str()));
             if (!entry->second)
                 ReportUnreadable(clip);
+            else
+                Milestones::Count("sound-bytes", decodedBytes += entry->second->alen);
         }
         return entry->second.get();
     }
 
     std::unordered_map<std::string, Chunk> effects;
+    std::int64_t decodedBytes = 0;
     std::vector<AudioClip> toDecode = AudioClip::AllEffects();
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> track{nullptr, Mix_FreeMusic};
     const AudioSource* trackSource = nullptr;

@@ -1,17 +1,19 @@
 #include "platform/content/scene_loader.h"
 
+#include "platform/base/milestones.h"
 #include "platform/content/blueprint.h"
 #include "platform/content/content_library.h"
 #include "platform/scene/scene_tree.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace qw {
 namespace {
 
-// How much of the progress each step stands for, roughly by the time it takes. Warming up is the rest.
-constexpr float kExpanded = 0.1f;
-constexpr float kCompiled = 0.4f;
+// How much of the progress the first step stands for, roughly by the time it takes. Compiling is the rest.
+constexpr float kExpanded = 0.2f;
 
 std::unique_ptr<Blueprint> Compile(const Markup& expanded)
 {
@@ -82,9 +84,8 @@ void SceneLoader::Run()
         state.progress = kExpanded;
     } else if (!loading_->blueprint) {
         loading_->blueprint = Compile(*loading_->expanded); // NOLINT(bugprone-unchecked-optional-access): filled above
-        state.progress = kCompiled;
-    } else if (state.progress < SceneLoad::kReady) {
-        state.progress = std::lerp(kCompiled, SceneLoad::kReady, World::Current().WarmUp());
+        state.progress = SceneLoad::kReady;
+        Milestones::Note(fmt::format("scene-{}-ready", loading_->sceneIndex));
     } else if (state.allowActivation) {
         const std::unique_ptr<Loading> ready = std::move(loading_);
         state.progress = 1.0f;

@@ -189,7 +189,12 @@ Vec2 Screen::WindowSize() const
 void Screen::Draw(const DrawList& list)
 {
     device_->textures.BeginFrame();
-    // Making a texture interrupts drawing, so all of them are made first.
+    // Making a texture interrupts drawing, so all of them are made first, and the new ones side by side.
+    std::vector<Page*> pages;
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.page && std::ranges::find(pages, batch.page) == pages.end())
+            pages.push_back(batch.page);
+    device_->textures.Prepare(pages);
     for (const DrawList::Batch& batch : list.Batches())
         device_->TextureOf(batch);
 
@@ -201,6 +206,16 @@ void Screen::Draw(const DrawList& list)
 float Screen::WarmUp(std::span<Page* const> pages)
 {
     return device_->textures.WarmUp(pages);
+}
+
+void Screen::Adopt(Page& page, Bitmap pixels)
+{
+    device_->textures.Adopt(page, std::move(pixels));
+}
+
+std::int64_t Screen::HeldTextureBytes() const
+{
+    return device_->textures.HeldBytes();
 }
 
 Bitmap Screen::Capture()

@@ -41,6 +41,10 @@ public:
     void Draw(const DrawList& list);
     /// Goes on loading the pages in the background, without waiting, and returns the share of them that is ready.
     float WarmUp(std::span<Page* const> pages);
+    /// Takes the page's pixels, decoded elsewhere, so that they are not decoded again when it is first drawn.
+    void Adopt(Page& page, Bitmap pixels);
+    /// What the graphics driver holds for the pages that have been drawn or warmed up.
+    std::int64_t HeldTextureBytes() const;
     /// What was last drawn, black bars included. Call it before Present.
     Bitmap Capture();
     void Present();

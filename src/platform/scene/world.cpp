@@ -100,14 +100,6 @@ void World::Quit()
     Run(Phase::Store);
 }
 
-float World::WarmUp()
-{
-    float done = 1.0f;
-    for (size_t i = 0; i < systems_.size(); ++i)
-        done = std::min(done, systems_[i]->WarmUp());
-    return done;
-}
-
 void World::Keep(size_t id, std::shared_ptr<void> service)
 {
     servicesById_.resize(std::max(servicesById_.size(), id + 1));

@@ -35,8 +35,6 @@ public:
 
     virtual void Run() {}
     virtual void OnPause(bool) {}
-    /// Does a little of the work that a scene being loaded will need, and returns the share that is done.
-    virtual float WarmUp() { return 1.0f; }
 
     const Phase phase;
 };
@@ -99,9 +97,6 @@ public:
             ThrowMissingService(typeid(Interface));
         return *service;
     }
-
-    /// The least share that any system reports: see `System::WarmUp`.
-    float WarmUp();
 
     SceneTree& Tree() const { return *tree_; }
     Scheduler& Routines() const { return *scheduler_; }

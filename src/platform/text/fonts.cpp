@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace qw {
 namespace {
@@ -79,6 +80,12 @@ AttributeList Attributes(const MarkedText& text, float baseSize)
         begin = span.end;
     }
     return list;
+}
+
+std::future<void>& WarmingUp()
+{
+    static std::future<void> warmingUp;
+    return warmingUp;
 }
 
 /// Pango refuses broken UTF-8. Each bad byte becomes one question mark, so the spans keep their places.
@@ -171,10 +178,25 @@ Fonts::Fonts() : library_(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
-Fonts& Fonts::Instance()
+Fonts& Fonts::Unwarmed()
 {
     static Fonts fonts;
     return fonts;
+}
+
+Fonts& Fonts::Instance()
+{
+    if (WarmingUp().valid())
+        WarmingUp().get();
+    return Unwarmed();
+}
+
+void Fonts::WarmUpInBackground()
+{
+    WarmingUp() = std::async(std::launch::async, [] {
+        for (const Typeface face : {Typeface::Label, Typeface::Heading})
+            Unwarmed().Shape(MarkedText::Plain("Quiverwall 0123"), face, 1, {kWidestLine, false}, "en");
+    });
 }
 
 std::vector<ShapedLine> Fonts::Shape(const MarkedText& text, Typeface face, float baseSize, Wrapping wrapping,

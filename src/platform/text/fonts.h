@@ -26,7 +26,7 @@ struct GlyphImage {
 };
 
 /// The installed fonts: chooses among them, shapes text and paints glyphs. This is all that the game asks of Pango and
-/// cairo. For the main thread only.
+/// cairo. For the main thread only, once a warm-up has finished.
 class Fonts {
 public:
     struct Wrapping {
@@ -34,8 +34,12 @@ public:
         bool cutWords;
     };
 
+    /// Waits for a warm-up that is under way.
     static Fonts& Instance();
     ~Fonts();
+
+    /// Finds the fonts and reads their files on another thread, which takes a while. Call it once, early.
+    static void WarmUpInBackground();
 
     /// `baseSize` is the size that the text's <size> tags are measured against.
     std::vector<ShapedLine> Shape(const MarkedText& text, Typeface face, float baseSize, Wrapping wrapping,
@@ -47,6 +51,7 @@ private:
     struct Library;
 
     Fonts();
+    static Fonts& Unwarmed();
 
     std::unique_ptr<Library> library_;
 };

@@ -50,6 +50,23 @@ TEST_F(ScreenTest, AWarmedUpPageIsNotLoadedAgainAndIsDrawnBetweenTheBars)
     EXPECT_EQ(screen.WindowToView({320, 50}), Vec2(1, 1));
 }
 
+TEST_F(ScreenTest, APageDrawnSmallIsSampledFromItsReducedCopies)
+{
+    // A hundred stripes a pixel wide over 33 pixels: read from the full picture they would come out as bands of uneven
+    // greys, and from an incomplete set of copies not at all.
+    static test_art::PaintedPage warmed(test_art::stripes.rule), drawnAtOnce(test_art::stripes.rule);
+    Page* const pages[] = {&warmed};
+    while (screen.WarmUp(pages) < 1)
+        std::this_thread::yield();
+    for (test_art::PaintedPage* page : {&warmed, &drawnAtOnce}) {
+        SCOPED_TRACE(page == &warmed ? "warmed up" : "loaded when drawn");
+        const Bitmap shot = Show([&] { list.AddSprite(*page, {}, {{100, 60}, {133, 93}}, {}); });
+        for (int y = 141; y < 166; ++y)
+            for (int x = 104; x < 129; ++x)
+                ASSERT_NEAR(static_cast<int>(shot.At(x, y) & 0xff), 0x80, 0x10) << x << ", " << y;
+    }
+}
+
 TEST_F(ScreenTest, TextLooksTheSameAfterEveryGlyphPageHasBeenFilledAndReused)
 {
     const auto label = [&] { TextLayout("Wall", {.size = 60}).Draw(list, {}, kView, {}); };
