@@ -26,7 +26,13 @@ class ArtWarmUp : public System {
 public:
     explicit ArtWarmUp(Screen& screen) : System(Phase::SceneLoad), screen_(screen) {}
 
-    void Run() override { done_ = done_ || screen_.WarmUp(pages_) >= 1; }
+    void Run() override
+    {
+        if (!done_ && screen_.WarmUp(pages_) >= 1) {
+            done_ = true;
+            Milestones::Note("art-warmed-up");
+        }
+    }
 
 private:
     Screen& screen_;
