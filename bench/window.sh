@@ -38,7 +38,7 @@ resident=$(megabytes "$pid" VmRSS)
 textures=$(last_count texture-bytes)
 echo "resident memory in a battle: $resident MB, the graphics driver included"
 echo "  of which pictures handed to the driver: $textures MB; the rest, $((resident - textures)) MB, still counts the driver's own code and buffers"
-echo "  sounds decoded by the game: $(last_count sound-bytes) MB"
+echo "  held by the game: decoded sounds $(last_count sound-bytes) MB, painted glyphs $(last_count glyph-bytes) MB"
 
 xdotool windowunmap "$window" sleep 1
 before=$(processor_ticks)
@@ -48,7 +48,7 @@ quit_game
 tail -n 36 fps | sort -n | awk '{ rates[NR] = $1 } END { printf "battle: median %.1f, lowest %.1f frames a second\n", rates[int(NR / 2)], rates[1] }'
 
 # The same battle with no window at all, and so with no graphics driver: the game's own memory, less its sounds, which
-# it decodes only when there is a device to play them.
+# it decodes only when there is a device to play them, and its glyphs, which it paints only to draw them.
 mkfifo script
 stdbuf -oL "$playtest" --save-dir save-copy --now "$(date +%FT%T)" script >playtest.log &
 pid=$!

@@ -9,6 +9,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/device.h"
 #include "platform/text/fonts.h"
+#include "platform/text/glyph_atlas.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +67,10 @@ void Window::NoteProgress(World& world)
     if (const std::int64_t bytes = screen_.HeldTextureBytes(); bytes != heldTextureBytes_) {
         heldTextureBytes_ = bytes;
         Milestones::Count("texture-bytes", bytes);
+    }
+    if (const std::int64_t bytes = GlyphAtlas::Instance().HeldBytes(); bytes != heldGlyphBytes_) {
+        heldGlyphBytes_ = bytes;
+        Milestones::Count("glyph-bytes", bytes);
     }
 }
 

@@ -20,7 +20,8 @@ public:
     void Run(World& world);
 
 private:
-    /// For the benchmark: when a scene is first shown, and what the graphics driver holds for the game.
+    /// For the benchmark: when a scene is first shown, what the graphics driver holds for the game, and what the game
+    /// holds of the glyphs it has painted.
     void NoteProgress(World& world);
 
     /// The page with the icon is decoded while the window opens. It is the title's too.
@@ -29,6 +30,7 @@ private:
     DrawList frame_;
     int shownScene_ = -1;
     std::int64_t heldTextureBytes_ = 0;
+    std::int64_t heldGlyphBytes_ = 0;
 };
 
 } // namespace qw

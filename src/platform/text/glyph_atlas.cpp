@@ -73,6 +73,14 @@ GlyphAtlas::Cutout GlyphAtlas::Paint(const Key& key)
             {bottomLeft / pixels, (bottomLeft + size) / pixels}};
 }
 
+std::int64_t GlyphAtlas::HeldBytes() const
+{
+    std::int64_t bytes = 0;
+    for (const GlyphPage& page : pages_)
+        bytes += page.HeldBytes();
+    return bytes;
+}
+
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const
 {
     return ((std::size_t{key.glyph.index} * 131 + key.glyph.font) * 197 + key.resolution) * 101 + key.spreadSteps;

@@ -28,6 +28,8 @@ public:
     Cutout Find(GlyphId glyph, int resolution, float spread);
     /// How many glyphs have been painted so far.
     std::size_t PaintCount() const { return paintCount_; }
+    /// The pages' pixels, which are kept here as well as on the graphics card.
+    std::int64_t HeldBytes() const;
 
 private:
     /// Filled row by row.
@@ -40,6 +42,7 @@ private:
         Bitmap Load() override;
         bool IsShownReduced() const override { return false; }
         std::optional<Patch> TakePatch() override;
+        std::int64_t HeldBytes() const { return std::ssize(pixels_.pixels) * std::int64_t{sizeof(std::uint32_t)}; }
 
     private:
         Bitmap pixels_;
