@@ -36,6 +36,7 @@ sleep 2
 xdotool mousemove --window "$window" 900 400 mousedown 1 sleep 20 mouseup 1
 resident=$(megabytes "$pid" VmRSS)
 textures=$(last_count texture-bytes)
+echo "all the art was warmed up after $(after_launch art-warmed-up) ms"
 echo "resident memory in a battle: $resident MB, the graphics driver included"
 echo "  of which pictures handed to the driver: $textures MB; the rest, $((resident - textures)) MB, still counts the driver's own code and buffers"
 echo "  held by the game: decoded sounds $(last_count sound-bytes) MB, painted glyphs $(last_count glyph-bytes) MB"
