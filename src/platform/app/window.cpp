@@ -20,16 +20,19 @@ namespace {
 
 /// Sixteen full pages.
 constexpr std::int64_t kWarmUpPixels = std::int64_t{16} * 2048 * 2048;
+constexpr int kSlicesWhileLoading = 4;
 
-/// Loads the art a slice a frame from the start, so that the first sight of an enemy does not hold up a frame of the
-/// battle. Scenes do not wait for it: whatever a frame shows that is not loaded yet is loaded then.
+/// Loads the art from the start, so that the first sight of an enemy does not hold up a frame of the battle: a slice a
+/// frame, and more while a scene loads in the background, behind a screen that is there to be waited at. Scenes do
+/// not wait for it: whatever a frame shows that is not loaded yet is loaded then.
 class ArtWarmUp : public System {
 public:
     explicit ArtWarmUp(Screen& screen) : System(Phase::SceneLoad), screen_(screen) {}
 
     void Run() override
     {
-        if (!done_ && screen_.WarmUp(pages_) >= 1) {
+        const int slices = SceneLoader::Current().IsLoadingInBackground() ? kSlicesWhileLoading : 1;
+        if (!done_ && screen_.WarmUp(pages_, slices) >= 1) {
             done_ = true;
             Milestones::Note("art-warmed-up");
         }

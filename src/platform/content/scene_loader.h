@@ -41,6 +41,9 @@ public:
     /// Loads a step a frame. A load that is under way is dropped.
     std::shared_ptr<SceneLoad> LoadInBackground(int sceneIndex);
 
+    /// Also while a loaded scene waits for `allowActivation`.
+    bool IsLoadingInBackground() const { return loading_ != nullptr; }
+
     /// -1 before the first scene.
     int ActiveSceneIndex() const { return activeScene_; }
 

@@ -19,8 +19,9 @@ constexpr int kLargeBlock = 1 << 20;
 constexpr std::int64_t kPixelBudget = std::int64_t{24} * 2048 * 2048;
 /// Decoded pages wait for the card, so this many at most are in hand, decoded or not.
 constexpr int kPagesDecodedAtOnce = 3;
-/// What a warm-up sends to the card in one frame: a quarter of a full page took 6 ms with a software driver.
-constexpr std::int64_t kPixelsSentAtOnce = std::int64_t{1} << 20;
+/// What a slice of warm-up sends to the card: a quarter of a full page took 6 ms with a software driver. Making a
+/// page's texture, with its reduced copies, took 10 to 40 ms, and is a slice of its own.
+constexpr std::int64_t kPixelsInASlice = std::int64_t{1} << 20;
 /// Beyond a quarter of the size, neighbours on a page would bleed into each other.
 constexpr int kReducedCopies = 2;
 /// Change to the next copy at half size, where smooth sampling begins to skip pixels, and no earlier.
@@ -205,10 +206,10 @@ std::int64_t PageTextures::HeldBytes() const
     return bytes;
 }
 
-float PageTextures::WarmUp(std::span<Page* const> pages)
+float PageTextures::WarmUp(std::span<Page* const> pages, int slices)
 {
     int inHand = 0;
-    std::int64_t allowance = kPixelsSentAtOnce;
+    std::int64_t allowance = slices * kPixelsInASlice;
     for (Page* page : pages) {
         Entry& entry = entries_[page];
         if (entry.IsWhole())
@@ -221,7 +222,9 @@ float PageTextures::WarmUp(std::span<Page* const> pages)
                 entry.loading = std::async(std::launch::async, [page] { return Decode(*page, page->Load()); });
         } else if (allowance > 0 && entry.loading.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
             Begin(entry, entry.loading.get());
-            allowance -= Send(entry, allowance);
+            allowance -= kPixelsInASlice;
+            if (allowance > 0)
+                allowance -= Send(entry, allowance);
         }
         if (entry.colors ? !entry.IsWhole() : entry.loading.valid())
             ++inHand;

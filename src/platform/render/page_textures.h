@@ -29,9 +29,9 @@ public:
     void Prepare(std::span<Page* const> pages);
     /// Takes pixels of the page that were decoded elsewhere, and reduces them in the background.
     void Adopt(Page& page, Bitmap pixels);
-    /// Decodes a few of the pages on other threads, and hands the card a slice of those that are done, small enough
-    /// not to hold up a frame. Returns the share of the pages that the card has whole.
-    float WarmUp(std::span<Page* const> pages);
+    /// Decodes a few of the pages on other threads, and hands the card as many slices of those that are done: one is
+    /// small enough not to hold up a frame. Returns the share of the pages that the card has whole.
+    float WarmUp(std::span<Page* const> pages, int slices);
     void BeginFrame();
     /// What the card holds for the pages, reduced copies and silhouettes included.
     std::int64_t HeldBytes() const;

@@ -203,9 +203,9 @@ void Screen::Draw(const DrawList& list)
         device_->Draw(batch, list.Vertices()[batch.first]);
 }
 
-float Screen::WarmUp(std::span<Page* const> pages)
+float Screen::WarmUp(std::span<Page* const> pages, int slices)
 {
-    return device_->textures.WarmUp(pages);
+    return device_->textures.WarmUp(pages, slices);
 }
 
 void Screen::Adopt(Page& page, Bitmap pixels)

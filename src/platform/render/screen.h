@@ -40,7 +40,8 @@ public:
 
     void Draw(const DrawList& list);
     /// Goes on loading the pages in the background, without waiting, and returns the share of them that is ready.
-    float WarmUp(std::span<Page* const> pages);
+    /// One slice of work is small enough not to hold up a frame.
+    float WarmUp(std::span<Page* const> pages, int slices = 1);
     /// Takes the page's pixels, decoded elsewhere, so that they are not decoded again when it is first drawn.
     void Adopt(Page& page, Bitmap pixels);
     /// What the graphics driver holds for the pages that have been drawn or warmed up.
