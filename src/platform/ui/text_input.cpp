@@ -36,8 +36,15 @@ void EraseLastCharacter(std::string& text)
 
 QW_DESCRIBE(TextInput)
 {
-    QW_FIELDS(text, maxLength, label, onChange, onSubmit);
+    QW_FIELDS(text, maxLength, label, onChange, onSubmit, onFocus);
     QW_OPTIONAL_FIELDS(placeholder);
+}
+
+void TextInput::OnClick()
+{
+    if (!focused_)
+        onFocus.Invoke();
+    SetFocus(true);
 }
 
 void TextInput::SetFocus(bool focused)

@@ -17,12 +17,14 @@ class TextInput : public Touchable {
     /// Seen while the field is empty and idle.
     Handle<Text> placeholder;
     Event onChange, onSubmit;
+    /// When a tap gives it the keyboard.
+    Event onFocus;
 
     bool HasFocus() const { return focused_; }
     void SetFocus(bool focused);
 
     bool TakesPresses() const override { return true; }
-    void OnClick() override { SetFocus(true); }
+    void OnClick() override;
     void OnDisable() override { SetFocus(false); }
     void Update() override;
     void LateUpdate() override;
