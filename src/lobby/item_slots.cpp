@@ -1,3 +1,4 @@
+#include "core/sound_manager.h"
 #include "facilities/depot_manager.h"
 #include "lobby/arrow_item_slot.h"
 #include "lobby/common_item_slot.h"
@@ -98,6 +99,7 @@ void MainManager::AddOpenItemDescEvent(CommonItemSlot& slot, int itemID)
 void MainManager::OpenCommonItemDesc(const CommonItemSlot& slot, int itemID)
 {
     const ItemInfo& item = itemInfo.at(itemID);
+    SoundManager::Instance().ClickSound();
     OpenCommonItemDescPopup(slot.Position(), item.titleID, item.descID);
 }
 

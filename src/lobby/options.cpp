@@ -132,6 +132,7 @@ void MainManager::CloseCloudPopup()
 
 void MainManager::ClickCloudSaveButton()
 {
+    SoundManager::Instance().ClickSound();
     GameServicesManager::Instance().SaveCloud();
     StartRoutine(BlockPanelInstantly());
 }
@@ -143,6 +144,7 @@ void MainManager::ClickCloudLoadButton()
         OpenCommonAlertPopup("", Tr(GeneralText::CloudLoadTooSoon));
         return;
     }
+    SoundManager::Instance().ClickSound();
     GameServicesManager::Instance().ShowSelectUI();
 }
 
