@@ -152,8 +152,10 @@ void ClosetManager::RefreshAfterPurchase(bool isHat)
 // The archers' stats follow at the next battle's start.
 void ClosetManager::Equip(bool isHat, int index)
 {
-    if (!Wardrobe(isHat).at(index).collected || WornIndex(isHat) == index)
+    if (!Wardrobe(isHat).at(index).collected || WornIndex(isHat) == index) {
+        SoundManager::Instance().ErrorSound();
         return;
+    }
     SoundManager::Instance().ClickSound();
     WornIndex(isHat) = index;
     DrawCards(isHat);

@@ -78,9 +78,9 @@ void BlackSmithManager::InitBlackSmithPanel()
 
 void BlackSmithManager::ClickBlackSmithRightButtons(int buttonIndex)
 {
+    SoundManager::Instance().ClickSound();
     if (buttonIndex == currentState)
         return;
-    SoundManager::Instance().ClickSound();
     currentState = buttonIndex;
     ChangeUpgradeStateUI(currentState);
     ResetBottomStateText();

@@ -106,6 +106,7 @@ void BlackSmithManager::MoveToUpgradeSlimeSlot(SlimeSlot& slimeSlot, int slimeID
 {
     if (currentState != BlacksmithTab::Level || !HasMainArrow()) {
         Log::Diagnostic("Arrow can't add anymore");
+        SoundManager::Instance().ErrorSound();
         return;
     }
     if (RefuseIfLevelIsFull())
@@ -180,6 +181,7 @@ void BlackSmithManager::MoveBackToInventory(SceneObject& target)
 
 void BlackSmithManager::MoveBackToInventorySlimeSlot(SlimeSlot& slimeSlot)
 {
+    SoundManager::Instance().ClickSound();
     const int kind = slimeSlot.currentSlimeID;
     TakeFromMergeSlot(slimeSlot);
     slimeSlot.slotButton->onClick.SetListener([this, &slimeSlot, kind] { MoveToUpgradeSlimeSlot(slimeSlot, kind); });

@@ -42,6 +42,8 @@ void TeamEquipManager::ClickRunestoneSlotEmptyButton()
 {
     if (SelectedArrow().currentTier >= kFirstTierWithSockets)
         OpenRunestoneStorage();
+    else
+        SoundManager::Instance().ErrorSound();
 }
 
 void TeamEquipManager::ClickRunestoneSlotNotEmptyButton(int runeType)

@@ -1,6 +1,7 @@
 #include "equipment/team_equip/team_equip_manager.h"
 
 #include "core/data_manager.h"
+#include "core/sound_manager.h"
 #include "equipment/cards/arrow_slot.h"
 #include "lobby/main_manager.h"
 #include "platform/base/numbers.h"
@@ -59,6 +60,7 @@ void TeamEquipManager::InitTeamEquipPanel()
 
 void TeamEquipManager::ShowArrowInfo(ArrowSlot& target, int dataIndex)
 {
+    SoundManager::Instance().ClickSound();
     if (dataIndex == currentSelectedArrowSlotDataIndex)
         return;
     CloseAllPopup();
