@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
@@ -244,20 +246,30 @@ private:
     std::vector<std::string> shown_;
 };
 
-// The active objects of the whole scene: what a touch that moves nothing may change instead.
-void CollectActive(const SceneObject& object, std::vector<const SceneObject*>& active)
+// The active objects of the whole scene, by path: what a touch that moves nothing may change instead.
+void CollectActive(const SceneObject& object, std::set<std::string>& active)
 {
-    active.push_back(&object);
-    for (const SceneObject* child : object.Children())
-        if (child->IsActive())
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive()) {
+            active.insert(child->Path());
             CollectActive(*child, active);
+        }
+    }
 }
 
-std::vector<const SceneObject*> ActiveObjects()
+std::set<std::string> ActiveObjects()
 {
-    std::vector<const SceneObject*> active;
+    std::set<std::string> active;
     CollectActive(World::Current().Tree().Root(), active);
     return active;
+}
+
+// What is in one set and not the other.
+std::set<std::string> Changes(const std::set<std::string>& before, const std::set<std::string>& after)
+{
+    std::set<std::string> changes;
+    std::ranges::set_symmetric_difference(before, after, std::inserter(changes, changes.end()));
+    return changes;
 }
 
 // Whether the control's own touch target sinks or scales it now.
@@ -272,6 +284,7 @@ bool Sinks(const SceneObject& control)
            glm::distance(look.warp.x, still.x) >= 0.01f || glm::distance(look.warp.y, still.y) >= 0.01f;
 }
 
+constexpr int kDragFrames = 8;
 constexpr int kAnswerFrames = 6;
 
 struct Answer {
@@ -279,34 +292,65 @@ struct Answer {
     std::vector<std::string> heard;
 };
 
+// The clips played over the frames of a press, and what came and went meanwhile. A battle goes on by itself, so the
+// press is measured against as many frames just before it, untouched.
+struct Window {
+    std::set<std::string> clips;
+    std::set<std::string> changes;
+};
+
+Window Idle(Session& game, bool watchObjects)
+{
+    SilentOutput& audio = World::Current().Use<SilentOutput>();
+    audio.oneShots.clear();
+    Window idle;
+    const std::set<std::string> before = watchObjects ? ActiveObjects() : std::set<std::string>{};
+    for (int frame = 0; frame < kDragFrames + 1; ++frame)
+        game.RunFrame();
+    if (watchObjects)
+        idle.changes = Changes(before, ActiveObjects());
+    for (int frame = 0; frame < kAnswerFrames; ++frame)
+        game.RunFrame();
+    for (const SilentOutput::OneShot& shot : audio.oneShots)
+        idle.clips.insert(shot.clip);
+    return idle;
+}
+
 // A tap on the control, or a drag from it to the middle of the screen if it only takes drags.
 Answer Press(Session& game, SceneObject& control)
 {
-    SilentOutput& audio = World::Current().Use<SilentOutput>();
-    const Vec2 point = *FindTouchPoint(control);
     const PointerTrigger* trigger = control.Get<PointerTrigger>();
     const bool drags = trigger && !trigger->TakesPresses();
     const TextInput* field = control.Get<TextInput>();
-    const std::vector<const SceneObject*> before = ActiveObjects();
-    audio.oneShots.clear();
+    const bool isButton = control.Get<Button>();
+    const Window idle = Idle(game, !isButton);
 
+    SilentOutput& audio = World::Current().Use<SilentOutput>();
+    const Vec2 point = *FindTouchPoint(control);
+    const std::set<std::string> before = isButton ? std::set<std::string>{} : ActiveObjects();
+    audio.oneShots.clear();
     Answer answer;
     Input::Current().Press(0, point);
     game.RunFrame();
     const Vec2 end = drags ? Camera::kScreenSize * 0.5f : point;
-    if (drags) {
-        for (int frame = 1; frame <= 8; ++frame) {
-            Input::Current().Move(0, glm::mix(point, end, frame / 8.0f));
-            game.RunFrame();
-        }
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        if (drags)
+            Input::Current().Move(0, glm::mix(point, end, static_cast<float>(frame) / kDragFrames));
+        game.RunFrame();
     }
-    answer.moved = Sinks(control) || (!control.Get<Button>() && ActiveObjects() != before);
+    answer.moved = Sinks(control);
+    if (!isButton) {
+        std::set<std::string> changes = Changes(before, ActiveObjects());
+        std::erase_if(changes, [&](const std::string& path) { return idle.changes.contains(path); });
+        answer.moved |= !changes.empty();
+    }
     Input::Current().Release(0, end);
     for (int frame = 0; frame < kAnswerFrames; ++frame)
         game.RunFrame();
     answer.moved |= field && field->HasFocus();
     for (const SilentOutput::OneShot& shot : audio.oneShots)
-        answer.heard.push_back(shot.clip);
+        if (!idle.clips.contains(shot.clip))
+            answer.heard.push_back(shot.clip);
     return answer;
 }
 
