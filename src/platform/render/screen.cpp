@@ -64,8 +64,11 @@ SdlPtr<SDL_Window> OpenWindow(const ScreenOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    PixelRect size{0, 0, options.width, options.height};
+    if (SDL_Rect desktop{}; !options.offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        size = FitWindow(options.width, options.height, {desktop.x, desktop.y, desktop.w, desktop.h});
     SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                               options.width, options.height, flags));
+                                               size.width, size.height, flags));
     if (!window)
         ThrowSdlError("cannot open a window");
     if (!options.offscreen)
@@ -87,6 +90,16 @@ Uint8 ToByte(float channel)
 }
 
 } // namespace
+
+PixelRect FitWindow(int width, int height, PixelRect desktop)
+{
+    constexpr double kFrameMargin = 0.94;
+    const double room = std::min(kFrameMargin * desktop.width / width, kFrameMargin * desktop.height / height);
+    if (desktop.width <= 0 || desktop.height <= 0 || room >= 1)
+        return {0, 0, width, height};
+    return {0, 0, std::max(kSmallestWidth, static_cast<int>(width * room)),
+            std::max(kSmallestHeight, static_cast<int>(height * room))};
+}
 
 PixelRect Letterbox(int width, int height)
 {

@@ -15,6 +15,10 @@ class Page;
 /// The largest block of the game's 16:9 shape that fits in the middle of an area of that size.
 PixelRect Letterbox(int width, int height);
 
+/// The size of a window that was asked for at `width` x `height`, made smaller in the same proportions where the
+/// desktop's free area is smaller, with a margin for the window's frame, so that the whole game can be seen.
+PixelRect FitWindow(int width, int height, PixelRect desktop);
+
 struct ScreenOptions {
     std::string title;
     int width = 1280;

@@ -116,6 +116,15 @@ TEST(Letterbox, KeepsTheShapeInTheMiddle)
     EXPECT_EQ(Letterbox(1280, 1000), (PixelRect{0, 140, 1280, 720}));
 }
 
+TEST(FitWindow, ShrinksAWindowThatTheDesktopCannotHoldAndNoOther)
+{
+    EXPECT_EQ(FitWindow(1280, 720, {0, 0, 1920, 1040}), (PixelRect{0, 0, 1280, 720}));
+    EXPECT_EQ(FitWindow(1280, 720, {0, 0, 1024, 768}), (PixelRect{0, 0, 962, 541}));
+    EXPECT_EQ(FitWindow(1280, 720, {0, 24, 1366, 744}), (PixelRect{0, 0, 1243, 699}));
+    EXPECT_EQ(FitWindow(1280, 720, {0, 0, 300, 200}), (PixelRect{0, 0, 480, 270})) << "never below the smallest";
+    EXPECT_EQ(FitWindow(1280, 720, {}), (PixelRect{0, 0, 1280, 720})) << "no desktop known";
+}
+
 TEST(SpriteCatalogue, ReadsTheBakersListAndRefusesABrokenOne)
 {
     const auto folder = std::filesystem::path(testing::TempDir());
