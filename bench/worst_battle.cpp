@@ -21,11 +21,14 @@
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <utility>
 
 namespace qw {
 namespace {
 
 constexpr Vec2 kWindow{1280, 720};
+constexpr int kWorstBattleFrames = 3600;
+constexpr float kUnbreakableWall = 1e12f;
 
 /// Of this thread, so that other work on the machine does not count.
 double ProcessorMilliseconds()
@@ -56,6 +59,19 @@ struct TimedGame {
         session.EnterLobby();
         DataManager::Instance().autoShoot = true;
         CollectScene(list, kWindow); // As the title screen would have, this loads the fonts.
+        session.beforeFrame = [this] {
+            if (!timing)
+                return;
+            GameManager& battle = FindComponent<GameManager>();
+            battle.currentCastleHP = battle.finalMaxCastleHP / 2;
+            start = ProcessorMilliseconds();
+        };
+        session.afterFrame = [this] {
+            if (!timing)
+                return;
+            CollectScene(list, kWindow);
+            frames.push_back(ProcessorMilliseconds() - start);
+        };
     }
 
     void StartBattle(int level)
@@ -68,17 +84,17 @@ struct TimedGame {
 
     void RunFrame()
     {
-        GameManager& battle = FindComponent<GameManager>();
-        battle.currentCastleHP = battle.finalMaxCastleHP / 2;
-        const double start = ProcessorMilliseconds();
+        const bool wasTiming = std::exchange(timing, true);
         session.RunFrame();
-        CollectScene(list, kWindow);
-        frames.push_back(ProcessorMilliseconds() - start);
+        timing = wasTiming;
     }
 
     Session session{{}};
     DrawList list;
     std::vector<double> frames;
+    /// Frames that the session runs while this holds are timed, each with its draw list.
+    bool timing = false;
+    double start = 0;
 };
 
 void ArmToTheTeeth()
@@ -109,9 +125,12 @@ void WorstBattle(benchmark::State& state)
     ArmToTheTeeth();
     game.StartBattle(500);
     GameManager& battle = FindComponent<GameManager>();
+    // At level 500 one frame's blows can take half of any wall, so this one stands for the whole minute.
+    battle.finalMaxCastleHP = kUnbreakableWall;
     int casts = 0;
+    game.timing = true; // The frames of each cast's drag count too.
     for (auto _ : state) {
-        for (int frame = 0; GameManager::battleState && frame < 3600; ++frame) {
+        for (int frame = 0; GameManager::battleState && frame < kWorstBattleFrames; ++frame) {
             if (frame % 60 == 0) {
                 SkillButtonController& button = *battle.skillButtonControllers[casts % kArcherCount];
                 button.buttonSkillID = casts++ % SkillId::Count;
@@ -122,6 +141,8 @@ void WorstBattle(benchmark::State& state)
             game.RunFrame();
         }
     }
+    if (std::ssize(game.frames) < kWorstBattleFrames)
+        state.SkipWithError("the battle ended before its minute was up");
     std::ranges::sort(game.frames);
     state.counters["frames"] = static_cast<double>(game.frames.size());
     state.counters["casts"] = casts;

@@ -98,7 +98,11 @@ void Session::EnterLobby()
 
 void Session::RunFrame()
 {
+    if (beforeFrame)
+        beforeFrame();
     world_->RunFrame(Time::kFrame);
+    if (afterFrame)
+        afterFrame();
 }
 
 void Session::Wait(float seconds)

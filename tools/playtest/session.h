@@ -47,6 +47,10 @@ public:
     void Type(std::string_view text);
 
     uint64_t Seed() const { return options_.seed; }
+
+    /// Called around every frame that the session runs, within a tap, a drag or a wait too, for whoever times them.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
     VirtualServices& Machine() { return *machine_; }
 
 private:
