@@ -2,11 +2,14 @@
 
 #include "platform/scene/scene_tree.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/text.h"
 #include "playtest/values.h"
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <set>
 
 namespace qw {
@@ -14,6 +17,23 @@ namespace {
 
 /// In pixels of the 1920 x 1080 canvas, less a little for rounding.
 constexpr float kSmallestReadable = 25.5f;
+constexpr float kSmallestTouch = 107.5f;
+
+/// The area, in pixels of the canvas, in which the graphics of a control take a finger.
+Vec2 TouchSize(const SceneObject& control)
+{
+    std::optional<Rect> area;
+    const auto add = [&](const Graphic& graphic) {
+        if (!graphic.IsLive() || !graphic.takesTouches)
+            return;
+        const Rect local = graphic.TouchArea();
+        const Rect world = graphic.Object().Matrix().Bounds(local);
+        area = area ? Rect{glm::min(area->min, world.min), glm::max(area->max, world.max)} : world;
+    };
+    for (const Graphic* graphic : control.GetAllInChildren<Graphic>())
+        add(*graphic);
+    return area ? area->Size() * kPixelsPerUnit : Vec2{0.0f};
+}
 
 /// Empty if there is none.
 std::string FaultOf(const Text& label)
@@ -28,6 +48,18 @@ std::string FaultOf(const Text& label)
 }
 
 } // namespace
+
+std::vector<std::string> InspectTouchTargets()
+{
+    std::vector<std::string> faults;
+    for (const SceneObject* control : ListTappable()) {
+        const Vec2 size = TouchSize(*control);
+        if (size.x < kSmallestTouch || size.y < kSmallestTouch)
+            faults.push_back(
+                fmt::format("{} takes a finger in only {:.0f} x {:.0f} px", control->Path(), size.x, size.y));
+    }
+    return faults;
+}
 
 std::vector<std::string> InspectLabels(std::span<const std::string> mayBeEmpty)
 {

@@ -10,4 +10,7 @@ namespace qw {
 /// its box, or too small to read. Labels at the paths of `mayBeEmpty` need not say anything.
 std::vector<std::string> InspectLabels(std::span<const std::string> mayBeEmpty);
 
+/// The controls that can be tapped now but are smaller than a fingertip, a line each.
+std::vector<std::string> InspectTouchTargets();
+
 } // namespace qw
