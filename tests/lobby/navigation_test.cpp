@@ -2,6 +2,8 @@
 #include "enemies/enemy_spawner.h"
 #include "lobby/intro_controller.h"
 #include "lobby/lobby_test.h"
+#include "lobby/tutorial_manager.h"
+#include "platform/audio/silent_output.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/hit_test.h"
@@ -61,6 +63,18 @@ TEST_F(Lobby, EachButtonOpensItsOwnScreenAndTheHeaderFollows)
             EXPECT_EQ(Shown("LobbyHeader/" + entry), entry == opened.header) << entry;
         lobby.ClickGotoLobbyButton();
     }
+}
+
+TEST_F(Lobby, ABuildingThatALessonHasYetToOpenRefusesATapAloudAndOpensNothing)
+{
+    data.tutorialComplete[Lesson::Closet] = false;
+    FindComponent<TutorialManager>().ResetTutorialLock();
+    SilentOutput& audio = World::Current().Use<SilentOutput>();
+    audio.oneShots.clear();
+    Play("tap BuildingCanvas/ClosetSite\n wait 0.1");
+    ASSERT_FALSE(audio.oneShots.empty());
+    EXPECT_EQ(audio.oneShots.back().clip, "effects/error");
+    EXPECT_FALSE(Shown("ClosetPopup"));
 }
 
 TEST_F(Lobby, ALateStagePlaysARepeatedRowAtItsOwnLevelAfterTheSlide)
