@@ -1,5 +1,6 @@
 #include "battle/game_manager.h"
 #include "enemies/enemy_spawner.h"
+#include "facilities/lab_manager.h"
 #include "lobby/intro_controller.h"
 #include "lobby/lobby_test.h"
 #include "lobby/tutorial_manager.h"
@@ -65,16 +66,22 @@ TEST_F(Lobby, EachButtonOpensItsOwnScreenAndTheHeaderFollows)
     }
 }
 
-TEST_F(Lobby, ABuildingThatALessonHasYetToOpenRefusesATapAloudAndOpensNothing)
+TEST_F(Lobby, WhatALessonHasYetToOpenRefusesATapAloudAndOpensNothing)
 {
     data.tutorialComplete[Lesson::Closet] = false;
+    data.tutorialComplete[Lesson::FacilityLab] = false;
     FindComponent<TutorialManager>().ResetTutorialLock();
     SilentOutput& audio = World::Current().Use<SilentOutput>();
-    audio.oneShots.clear();
-    Play("tap BuildingCanvas/ClosetSite\n wait 0.1");
-    ASSERT_FALSE(audio.oneShots.empty());
-    EXPECT_EQ(audio.oneShots.back().clip, "effects/error");
+    const auto refused = [&](const std::string& path) {
+        audio.oneShots.clear();
+        Play("tap " + path + "\n wait 0.1");
+        return !audio.oneShots.empty() && audio.oneShots.back().clip == "effects/error";
+    };
+    EXPECT_TRUE(refused("BuildingCanvas/ClosetSite"));
     EXPECT_FALSE(Shown("ClosetPopup"));
+    Play("tap LabButton");
+    EXPECT_TRUE(refused("LabWindow/Tabs/FacilityTab"));
+    EXPECT_EQ(FindComponent<LabManager>().currentContentIndex, 0);
 }
 
 TEST_F(Lobby, ALateStagePlaysARepeatedRowAtItsOwnLevelAfterTheSlide)

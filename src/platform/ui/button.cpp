@@ -14,7 +14,7 @@ constexpr float kRiseSeconds = 0.1f;
 
 QW_DESCRIBE(Button)
 {
-    QW_FIELDS(onClick, interactable, sink, pressedScale, pressedTint, disabledTint, disabledSprite);
+    QW_FIELDS(onClick, onRefused, interactable, sink, pressedScale, pressedTint, disabledTint, disabledSprite);
 }
 
 void Button::OnRelease(const Pointer&)
@@ -27,6 +27,8 @@ void Button::OnClick()
 {
     if (interactable)
         onClick.Invoke();
+    else
+        onRefused.Invoke();
 }
 
 void Button::OnDisable()

@@ -12,6 +12,8 @@ class Button : public Touchable {
     QW_COMPONENT(Button, Touchable)
 
     Event onClick;
+    /// A click while it is not interactable: how the game says no.
+    Event onRefused;
     /// A button that is not interactable still keeps touches from what is behind it.
     bool interactable = true;
 

@@ -60,6 +60,19 @@ TEST_F(TouchTest, AClickNeedsAPressAndAReleaseOnTheSameWorkingButton)
     EXPECT_EQ(heard, "Go ");
 }
 
+TEST_F(TouchTest, AButtonThatCannotBeUsedSaysNoInsteadOfClicking)
+{
+    Show(R"(<PushButton name="Go" interactable="false"/>)");
+    Button& button = FindComponent<Button>("Go");
+    RecordClicks("Go");
+    Record(button.onRefused, "no");
+    Tap(At("Go"));
+    EXPECT_EQ(heard, "no ");
+    button.interactable = true;
+    Tap(At("Go"));
+    EXPECT_EQ(heard, "no Go ");
+}
+
 TEST_F(TouchTest, AListenerMayRebindAndDestroyItsOwnButton)
 {
     Show(R"(<PushButton name="Go"/>)");
