@@ -17,8 +17,13 @@ install_missing_packages() {
     "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Builds the named targets, or everything, optimised, into build/.
+# Builds the named targets, or everything, optimised, into build/. The first build shows its progress; later ones
+# print only what the compiler says, so that a start with nothing to build is a silent one.
 build() {
-    [[ -f build/build.ninja ]] || cmake --preset release
-    cmake --build build ${1:+--target "$@"}
+    if [[ ! -f build/build.ninja ]]; then
+        cmake --preset release
+        cmake --build build ${1:+--target "$@"}
+        return
+    fi
+    cmake --build build ${1:+--target "$@"} -- --quiet
 }

@@ -8,6 +8,7 @@
 #include "platform/content/type_info.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/scene/world.h"
+#include "source_folder.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
@@ -66,7 +67,8 @@ private:
 std::string SourceCode()
 {
     std::ostringstream code;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Path("../../src")))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(kSourceFolder) / "src"))
         if (entry.is_regular_file())
             code << std::ifstream(entry.path()).rdbuf();
     return code.str();

@@ -2,6 +2,8 @@
 #include "bake/svg_file.h"
 #include "bake_fixture.h"
 
+#include <random>
+
 namespace qw::bake {
 namespace {
 

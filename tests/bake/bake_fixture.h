@@ -2,18 +2,15 @@
 
 #include "bake/bake_error.h"
 #include "bake/steps.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
-
-#include <random>
 
 namespace qw::bake {
 
 /// A scratch assets folder, with a cache and an output folder to bake it into.
 class BakeFixture : public testing::Test {
 protected:
-    ~BakeFixture() override { fs::remove_all(root); }
-
     void Put(const fs::path& name, std::string_view content) const { WriteFile(assets / name, content); }
 
     /// Returns how many results were not in the cache.
@@ -35,7 +32,8 @@ protected:
         return "no failure";
     }
 
-    const fs::path root = fs::temp_directory_path() / fmt::format("quiverwall-bake-{:x}", std::random_device{}());
+    const TempFolder scratch;
+    const fs::path& root = scratch.path;
     const fs::path assets = root / "assets";
     const fs::path baked = root / "baked";
 };

@@ -4,11 +4,11 @@
 #include "platform/audio/silent_output.h"
 #include "platform/audio/voice_pool.h"
 #include "platform/base/content_error.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <thread>
 
@@ -21,11 +21,7 @@ using testing::ThrowsMessage;
 class AudioTest : public WorldTest {
 protected:
     AudioTest() { AddTypes<AudioSource>(); }
-    ~AudioTest() override
-    {
-        unsetenv("SDL_AUDIODRIVER");
-        std::filesystem::remove(recording);
-    }
+    ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
     AudioSource& LoadSource()
     {
@@ -53,7 +49,8 @@ protected:
         return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
     }
 
-    const std::filesystem::path recording = testing::TempDir() + "quiverwall-" + std::to_string(std::random_device{}());
+    const TempFolder scratch;
+    const std::filesystem::path recording = scratch.path / "recording.raw";
 };
 
 TEST_F(AudioTest, AnUnknownClipStopsTheLoad)

@@ -2,6 +2,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_catalogue.h"
+#include "support/temp_folder.h"
 #include "support/test_art.h"
 
 #include <gmock/gmock.h>
@@ -127,7 +128,8 @@ TEST(FitWindow, ShrinksAWindowThatTheDesktopCannotHoldAndNoOther)
 
 TEST(SpriteCatalogue, ReadsTheBakersListAndRefusesABrokenOne)
 {
-    const auto folder = std::filesystem::path(testing::TempDir());
+    const TempFolder temp;
+    const auto& folder = temp.path;
     SavePng(Bitmap(8, 4), folder / "catalogue-test.png");
     const auto parse = [](const std::string& file, const std::string& rect) {
         return Markup::Parse("<Sprites>\n<Page file='" + file + "' width='8' height='4'>\n<Sprite name='a/b' rect='" +

@@ -1,5 +1,6 @@
 #include "platform/render/screenshot.h"
 #include "support/interface_test.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 
@@ -142,10 +143,13 @@ TEST_F(CanvasTest, TheKitShowsEveryScriptWrappedAndWhole)
         EXPECT_EQ(text->Fitted().MissingGlyphs(), 0) << text->text;
         EXPECT_FALSE(text->IsActive() && text->Fitted().Overflows()) << text->text;
     }
-    SaveScreenshot(std::filesystem::temp_directory_path() / "kit.png");
+    const TempFolder shots;
+    SaveScreenshot(shots.path / "kit.png");
     RequireObject("Popup").SetActive(true);
     RunSeconds(0.5f);
-    SaveScreenshot(std::filesystem::temp_directory_path() / "kit-popup.png");
+    SaveScreenshot(shots.path / "kit-popup.png");
+    for (const char* shot : {"kit.png", "kit-popup.png"})
+        EXPECT_GT(std::filesystem::file_size(shots.path / shot), 0u) << shot;
 }
 
 } // namespace
