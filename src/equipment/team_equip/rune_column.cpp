@@ -33,9 +33,8 @@ void RuneColumn::ShowForUpgrade(const CurrentRuneInfo& rune)
 void RuneColumn::ShowForTransformation(const CurrentRuneInfo& rune)
 {
     ShowOptions(rune, "+");
-    // Unlike the other popups, this one counts levels as they are stored.
     const HeldPerk perk = PerkOf(rune);
-    ShowPerk(perk.type, perk.Title(), fmt::format("Lv {}", perk.level));
+    ShowPerk(perk.type, perk.Title(), fmt::format("Lv.{}", perk.level + 1));
 }
 
 void RuneColumn::ShowUnknown(int runeType)
