@@ -116,7 +116,10 @@ void TimeManager::Tick()
     data.spinhouseTime = std::fmod(wheel, kClockWrap);
     if (const float wrapped = play - data.sumOfPlayTime; wrapped > 0)
         FindComponent<MarketManager>().FollowPlayClockWrap(wrapped);
-    data.sumOfConnectedTime += 1;
+    // Only its place in the hour is read, so it wraps with the play clock, a whole number of hours. Older saves may
+    // hold a reading above the wrap, where a float no longer counts single seconds: it comes under at the same place.
+    static_assert(static_cast<int>(kClockWrap) % static_cast<int>(kHour) == 0);
+    data.sumOfConnectedTime = std::fmod(std::fmod(data.sumOfConnectedTime, kClockWrap) + 1, kClockWrap);
     data.playRewardPlayTime += 1;
     if (data.cloudLoadDelayTime >= 0)
         data.cloudLoadDelayTime -= 1;

@@ -94,6 +94,31 @@ TEST_F(TimeManagerTest, BoundariesOfOneTickAndOfAnAbsence)
     }
 }
 
+// A float stops counting whole seconds at 2^24 s, so the connected clock wraps at a whole number of hours, and a
+// reading above the wrap, as older saves may hold, carries on from the same minute of its hour.
+TEST_F(TimeManagerTest, ConnectedHoursGoOnCountingPastTheFloatsWholeSeconds)
+{
+    struct Case {
+        float from, to;
+        int hours;
+    };
+    const Case cases[] = {
+        {3598, 3600, 1},
+        {kWrap - 1, 1, 1},
+        {16777216, 8137218, 0},
+        {4661 * 3600 - 2, 8139600, 1},
+    };
+    RunSeconds(2.5);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.from);
+        Data().sumOfConnectedTime = each.from;
+        Data().monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed] = 0;
+        RunSeconds(2);
+        EXPECT_EQ(Data().sumOfConnectedTime, each.to);
+        EXPECT_EQ(Data().monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed], each.hours);
+    }
+}
+
 TEST_F(TimeManagerTest, TimeAwayCoolsTheGoldRewardButIsNotPlayTime)
 {
     RunSeconds(2.5);
