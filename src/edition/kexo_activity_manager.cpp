@@ -1,5 +1,6 @@
 #include "edition/kexo_activity_manager.h"
 
+#include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "edition/kexo_settings.h"
 #include "edition/kexo_store.h"
@@ -9,6 +10,7 @@
 #include "platform/services/device.h"
 #include "platform/ui/image.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/translation.h"
 #include "tables/ui_reference.h"
 
 namespace qw {
@@ -60,8 +62,14 @@ void KexoActivityManager::ClickActivity(int activity)
     }
 }
 
+// A grant counts for the quests of arrows obtained even when the quiver is full, so a full one is turned away first.
 bool KexoActivityManager::GetArrow(int arrowID)
 {
+    const DataManager& data = DataManager::Instance();
+    if (data.currentHaveArrowCount >= data.maxHaveArrowCount) {
+        mainManager->OpenCommonAlertPopup(Tr(GeneralText::ArrowsFullTitle), Tr(GeneralText::ArrowsFull));
+        return false;
+    }
     if (!mainManager->GetArrow(arrowID))
         return false;
     mainManager->OpenGetNewArrowPopup(arrowID);
