@@ -2,6 +2,7 @@
 
 #include "battle/game_manager.h"
 #include "battle/scene_names.h"
+#include "platform/base/log.h"
 #include "platform/content/describe.h"
 
 #include <fmt/format.h>
@@ -54,8 +55,12 @@ SceneObject& ObjectPooler::AddCopy(Pool& pool)
 SceneObject* ObjectPooler::GetPooledObject(std::string_view tag, Vec2 position, float rotation)
 {
     const auto entry = poolByTag_.find(tag);
-    if (entry == poolByTag_.end())
+    if (entry == poolByTag_.end()) {
+        // Authored tags are checked at the load, so this is a fault of the code. Once a tag is enough.
+        if (unknownTags_.emplace(tag).second)
+            Log::Report(fmt::format("{} has no pool \"{}\"", Object().name, tag));
         return nullptr;
+    }
     objectNumber = entry->second;
     Pool& pool = pools[objectNumber];
 

@@ -5,7 +5,9 @@
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
 
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qw {
 
@@ -60,6 +62,7 @@ private:
 
     Handle<SceneObject> parentInUse_;
     std::unordered_map<std::string_view, int> poolByTag_;
+    std::unordered_set<std::string> unknownTags_;
 };
 
 /// Sends back to its pool a copy that `carrier` took along, unless it has left the carrier since: one that ended by

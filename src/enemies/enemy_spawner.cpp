@@ -149,8 +149,11 @@ void EnemySpawner::StopAllCoroutinesInEnemySpawner()
 
 float EnemySpawner::ReturnStageProgress() const
 {
-    return currentWaveTotalTime > 0 ? std::max(currentWaveTotalTime - currentWaveLeftTime, 0.0f) / currentWaveTotalTime
-                                    : 0;
+    // The timer may step below zero before the wave ends.
+    return currentWaveTotalTime > 0
+               ? std::clamp(currentWaveTotalTime - currentWaveLeftTime, 0.0f, currentWaveTotalTime) /
+                     currentWaveTotalTime
+               : 0;
 }
 
 int EnemySpawner::ReturnSelectedEnemyIndex() const

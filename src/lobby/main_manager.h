@@ -335,8 +335,9 @@ class MainManager : public Component {
     /// Arrow id, level and super level.
     std::array<Handle<TextInput>, 3> proto_createArrowInputfields;
     int proto_createArrowID = 0, proto_createArrowLevel = 0, proto_createArrowSuperLevel = 0;
-    /// Opening the cloud popup more often than this in one run wipes the exp items, once. Negative: never.
-    int test_maxResetSlimeAndFuserCount = 50;
+    /// Opening the cloud popup more often than this in one run wipes the exp items, once. Negative: never, which is
+    /// what a scene gets that does not switch it on.
+    int test_maxResetSlimeAndFuserCount = -1;
     int test_clickCloudSaveCount = 0;
     bool test_resetSlimeAndFuserActivate = false;
 

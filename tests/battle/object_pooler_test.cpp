@@ -49,7 +49,16 @@ TEST_F(ObjectPoolerTest, HandsOutTheEarliestFreeCopyAndGrowsOnlyWhenAllowed)
     second->SetActive(false);
     first->SetActive(false);
     EXPECT_EQ(pooler.GetPooledObject("spark", {}), first);
-    EXPECT_EQ(pooler.GetPooledObject("smoke", {}), nullptr);
+}
+
+TEST_F(ObjectPoolerTest, AnUnknownTagGetsNothingAndIsReportedOnce)
+{
+    ObjectPooler& pooler = LoadPooler();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pooler.GetPooledObject("smoke", {}), nullptr);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reported, "Pooler has no pool \"smoke\"\n");
 }
 
 TEST_F(ObjectPoolerTest, ACopyLeftUnderAnInactiveParentStartsAWholeNewLife)

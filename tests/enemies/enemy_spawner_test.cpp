@@ -101,6 +101,20 @@ TEST_F(Waves, DataThatWouldHangOrStarveAWaveIsRefused)
     EXPECT_THROW(spawner.Validate(), ContentError);
 }
 
+// A wave whose time is no multiple of the timer's step runs its clock below zero before it ends.
+TEST_F(Waves, ProgressRunsFromNothingToTheWholeWave)
+{
+    struct Case {
+        float total, left, progress;
+    };
+    for (const Case& each : {Case{10, 10, 0}, {10, 12, 0}, {10, 4, 0.6f}, {10, 0, 1}, {10, -0.3f, 1}, {0, -1, 0}}) {
+        SCOPED_TRACE(each.left);
+        spawner.currentWaveTotalTime = each.total;
+        spawner.currentWaveLeftTime = each.left;
+        EXPECT_FLOAT_EQ(spawner.ReturnStageProgress(), each.progress);
+    }
+}
+
 class OpeningStages : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OpeningStages, AreWonWithTheFirstArrowByAimingAtTheNearestEnemy)

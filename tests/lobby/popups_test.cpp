@@ -127,6 +127,18 @@ TEST_F(SharedPopups, TheCloudCounterWipesExpItemsOnlyIfSwitchedOnAndOnlyOnce)
         lobby.OpenCloudPopup();
     EXPECT_EQ(data.slimeArrowExpItem[0], 9);
 
+    // A lobby whose scene says nothing of the counter leaves the items alone too.
+    SceneObject& spare = SceneObject::Create("SpareLobby");
+    spare.SetActive(false);
+    MainManager& unconfigured = spare.Add<MainManager>();
+    unconfigured.cloudPopup = lobby.cloudPopup;
+    unconfigured.cloudTitleText = lobby.cloudTitleText;
+    unconfigured.cloudWarningText = lobby.cloudWarningText;
+    unconfigured.cloudButtonText = lobby.cloudButtonText;
+    for (int i = 0; i < 60; ++i)
+        unconfigured.OpenCloudPopup();
+    EXPECT_EQ(data.slimeArrowExpItem[0], 9);
+
     lobby.test_maxResetSlimeAndFuserCount = 50;
     lobby.OpenCloudPopup();
     EXPECT_EQ(std::exchange(data.slimeArrowExpItem[0], 4), 0);
