@@ -17,6 +17,8 @@ constexpr std::array<float, Achievement::Count> kThroneExp{2500, 5000, 5000, 500
 constexpr double kCompletePercent = 100;
 constexpr float kAchievementRetryDelay = 3;
 constexpr float kCloudRetryDelay = 4;
+/// Stages won that earn `Achievement::HundredthStage`.
+constexpr int kHundredthStage = 99;
 
 bool IsSignedIn()
 {
@@ -29,8 +31,9 @@ QW_DESCRIBE(GameServicesManager)
 {
     QW_FIELDS(leaderboardID, achievementID);
     QW_STATE(isSaving, notLoginRepeat);
-    QW_OPERATIONS(LoginGameServices, PostRankScoreToLeaderBoard, CheckAchievement, UnlockAchievement, SaveCloud,
-                  TrySaveCloudAgainWhenLoginFailed, LoadCloud, ShowSelectUI, ExitGameByCloudLoad);
+    QW_OPERATIONS(LoginGameServices, PostRankScoreToLeaderBoard, CheckAchievement, CheckDueAchievements,
+                  UnlockAchievement, SaveCloud, TrySaveCloudAgainWhenLoginFailed, LoadCloud, ShowSelectUI,
+                  ExitGameByCloudLoad);
 }
 
 void GameServicesManager::OnCreate()
@@ -67,6 +70,14 @@ void GameServicesManager::CheckAchievement(int achievementIndex)
         LoginGameServices();
         StartRoutine(RetryAchievement(achievementIndex));
     }
+}
+
+// The bosses' achievements leave no trace in the record and are asked for again at the next boss's death.
+void GameServicesManager::CheckDueAchievements()
+{
+    const DataManager& data = DataManager::Instance();
+    if (data.currentStage >= kHundredthStage && !data.achievementSuccess[Achievement::HundredthStage])
+        CheckAchievement(Achievement::HundredthStage);
 }
 
 // In real time: a boss's death is followed by the result panel, where the game clock stands still, and a player who

@@ -21,6 +21,9 @@ class GameServicesManager : public Component {
     void PostRankScoreToLeaderBoard();
     /// Reports an `Achievement` that has not been granted yet, signing in first if need be.
     void CheckAchievement(int achievementIndex);
+    /// Reports again each achievement that the record has earned and that the service has not yet confirmed, for one
+    /// that was asked for just before a quit.
+    void CheckDueAchievements();
     void UnlockAchievement(const std::string& achievementName);
 
     void SaveCloud();

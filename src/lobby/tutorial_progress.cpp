@@ -57,11 +57,11 @@ int TutorialManager::DueLesson()
 
 void TutorialManager::CheckTutorialStart()
 {
+    // Asked for at every check until the service confirms it, not only before the hell tower's lesson.
+    GameServicesManager::instance->CheckDueAchievements();
     if (const int lesson = DueLesson(); lesson != kNone && !IsRunning()) {
         if (std::ranges::count(kArcherLessons, lesson) > 0)
             mainManager->gameManager->GetArcherCheck();
-        if (lesson == Lesson::HellTower)
-            GameServicesManager::instance->CheckAchievement(Achievement::HundredthStage);
         // Lessons begin in the courtyard, but a battle that was chosen on a map returns to that map.
         mainManager->DeactiveEveryPanel(false);
         mainManager->OpenLobbyPanel();
