@@ -28,22 +28,29 @@ constexpr std::string_view kDrawBow = "shoot";
 constexpr std::string_view kDrawLow = "shoot1";
 constexpr std::string_view kDrawHigh = "shoot2";
 
-/// The enemy that an archer has chosen, which is the one longest on the field, and where it was last seen.
+/// The enemy that an archer has chosen, which is the one longest on the field that can be hit, and where it was last
+/// seen. One that goes under or out of sight is given up for the next.
 class Aim {
 public:
     /// Degrees from `bow`.
     float AngleFrom(Vec2 bow)
     {
-        if (!targetEnemy_ || !targetEnemy_->IsActive()) {
-            const SceneObject* target = SceneObject::FindTagged(Tags::kEnemy);
-            targetEnemy_ = target ? &target->Require<EnemyController>() : nullptr;
-        }
+        if (!targetEnemy_ || !targetEnemy_->IsTargetable())
+            targetEnemy_ = FirstTargetable();
         if (targetEnemy_)
             targetPos_ = targetEnemy_->Center();
         return AngleOf(targetPos_ - bow);
     }
 
 private:
+    static EnemyController* FirstTargetable()
+    {
+        for (const SceneObject* object : SceneObject::FindAllTagged(Tags::kEnemy))
+            if (auto& enemy = object->Require<EnemyController>(); enemy.IsTargetable())
+                return &enemy;
+        return nullptr;
+    }
+
     Handle<EnemyController> targetEnemy_;
     Vec2 targetPos_{0.0f};
 };

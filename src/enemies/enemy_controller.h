@@ -76,6 +76,8 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
 
     /// Set up, alive and on the field. Otherwise hits and states pass it by.
     bool IsInPlay() const { return inPlay_ && !isDead; }
+    /// On the field with its collider on. One that has gone under or out of sight is nobody's target.
+    bool IsTargetable() const { return IsActive() && softBoxCollider->IsEnabled(); }
     /// The middle of its collider, where hits and effects are shown.
     Vec2 Center() const { return softBoxCollider->Bounds().Center(); }
 

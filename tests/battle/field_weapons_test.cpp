@@ -218,6 +218,20 @@ TEST_F(SummonsTest, ATargetFoundAtTheHandOutIsKeptForThatLifeOnly)
     EXPECT_EQ(summon.currentAction, Summon::Action::Roam);
 }
 
+TEST_F(SummonsTest, AnEnemyThatGoesUnderIsDroppedInTheMiddleOfTheFight)
+{
+    EnemyController& enemy = Dummy({0.5f, 0});
+    const auto& summon = Call<MeleeSummon>("s2", {0, 0}, 1e9f);
+    ASSERT_TRUE(session.WaitUntil([&] { return IsHurt(enemy); }, 6));
+    ASSERT_EQ(summon.currentAction, Summon::Action::Attack);
+    enemy.softBoxCollider->SetEnabled(false);
+    const float health = enemy.currentHp;
+    Wait(4);
+    EXPECT_EQ(enemy.currentHp, health);
+    EXPECT_EQ(summon.targetEnemy.Ptr(), nullptr);
+    EXPECT_EQ(summon.currentAction, Summon::Action::Roam);
+}
+
 TEST_F(SummonsTest, TheMawLashesAsManyAsItHasTentaclesInTheStripBeforeIt)
 {
     const std::array enemies{&Dummy({-6, 2.5f}), &Dummy({-3, 0}), &Dummy({-2, 0}), &Dummy({-1, 0})};

@@ -1,4 +1,5 @@
 #include "battle/arrow_controller.h"
+#include "core/data_manager.h"
 #include "platform/animation/animator.h"
 #include "support/enemy_test.h"
 
@@ -93,6 +94,29 @@ TEST_F(SpecialEnemies, ArrowsFlyThroughACloakedReaperAndABuriedCarrot)
     EXPECT_FALSE(ArrowStrikes(carrot));
     ASSERT_TRUE(session.WaitUntil([&] { return carrot.currentAction == EnemyAction::Idle; }, 4));
     EXPECT_TRUE(ArrowStrikes(carrot));
+}
+
+TEST_F(SpecialEnemies, TheArchersAimPastAnEnemyThatHasGoneUnder)
+{
+    const PlayerArrowInfo& archer = battle.playerArrowInfo[kMainArcher];
+    EnemyController& first = PlaceStill("turnip", 1e6f, {6, 2});
+    const EnemyController& second = PlaceStill("turnip", 1e6f, {6, -3});
+    DataManager::Instance().autoShoot = true;
+    battle.ShootArrow();
+    // The angle of the next arrow to leave.
+    const auto nextShot = [&] {
+        const int shots = archer.shootArrowCount;
+        EXPECT_TRUE(session.WaitUntil([&] { return archer.shootArrowCount > shots; }, 3));
+        return battle.mainArrowControllerSample->Object().Rotation();
+    };
+    const auto angleTo = [&](const EnemyController& enemy) {
+        return AngleOf(enemy.Center() - archer.shootPos->Position());
+    };
+    nextShot();
+    EXPECT_NEAR(nextShot(), angleTo(first), 0.5f);
+    first.softBoxCollider->SetEnabled(false);
+    nextShot();
+    EXPECT_NEAR(nextShot(), angleTo(second), 0.5f);
 }
 
 TEST_F(SpecialEnemies, AReaperThatDiedCloakedComesBackInView)

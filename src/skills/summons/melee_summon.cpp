@@ -68,7 +68,7 @@ bool MeleeSummon::FindEnemyObject()
 
 bool MeleeSummon::HasTarget() const
 {
-    return targetEnemy && targetEnemy.InSameLife() && targetEnemy->IsActive();
+    return targetEnemy && targetEnemy.InSameLife() && targetEnemy->IsTargetable();
 }
 
 void MeleeSummon::DropTarget()
@@ -133,7 +133,7 @@ void MeleeSummon::Stroll(Vec2 direction)
 Routine MeleeSummon::Chasing()
 {
     bodyAnimator->SetBool("move", true);
-    while (HasTarget() && targetEnemy->softBoxCollider->IsEnabled()) {
+    while (HasTarget()) {
         if (CheckEnemyInAttackRange()) {
             SwitchTo(Action::Attack);
             co_return;

@@ -42,7 +42,7 @@ protected:
     static Vec2 AnyDirection();
 
 private:
-    /// False too once the pool has handed the target's copy out as another enemy.
+    /// False too while the target has gone under, and once the pool has handed its copy out as another enemy.
     bool HasTarget() const;
     void DropTarget();
     void Stroll(Vec2 direction);
