@@ -131,24 +131,26 @@ void EnemyController::DOMoveItself(Vec2 destPos, float duration, Ease ease)
     Tween::Move(Object(), destPos, duration).With(ease);
 }
 
-void EnemyController::AttachEffect(SceneObject& effect, SceneObject& carrier)
+// A copy that went back to its pool by itself and was handed out to this enemy again is listed in its new life only.
+Handle<SceneObject> EnemyController::AttachEffect(SceneObject& effect, SceneObject& carrier)
 {
     effect.SetParent(&carrier);
-    if (std::ranges::find(addedEffectsInGameObject, &effect, &Handle<SceneObject>::Ptr) ==
-        addedEffectsInGameObject.end())
-        addedEffectsInGameObject.emplace_back(&effect);
+    std::erase(addedEffectsInGameObject, &effect);
+    return addedEffectsInGameObject.emplace_back(&effect);
 }
 
-void EnemyController::DetachEffect(SceneObject* effect)
+// A state whose effect was dropped, as when a burrower goes under, still ends later, and by then the pool may have
+// given the same copy to a new state of this enemy or of another.
+void EnemyController::DetachEffect(const Handle<SceneObject>& effect)
 {
-    std::erase_if(addedEffectsInGameObject, [effect](const SceneObject* added) { return added == effect; });
-    TakeBack(effect, Object());
+    if (std::erase_if(addedEffectsInGameObject, [&](const auto& added) { return added.TakenWith(effect); }) > 0)
+        TakeBack(effect, Object());
 }
 
 void EnemyController::RemoveAddedAllEffects()
 {
     while (!addedEffectsInGameObject.empty())
-        DetachEffect(addedEffectsInGameObject.back());
+        DetachEffect(Handle(addedEffectsInGameObject.back()));
 }
 
 void EnemyController::DestroyAllBarricade()

@@ -87,8 +87,10 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
     void DelayedSetSortingLayer(float delayTime);
     void DOMoveItself(Vec2 destPos, float duration, Ease ease = Ease::OutQuad);
     /// Makes a pooled object ride on the enemy, or on one of its parts, until it is detached or the enemy is gone.
-    void AttachEffect(SceneObject& effect, SceneObject& carrier);
-    void DetachEffect(SceneObject* effect);
+    /// Returns the handle by which to detach it.
+    Handle<SceneObject> AttachEffect(SceneObject& effect, SceneObject& carrier);
+    /// Does nothing if the effect has been detached since it was attached, even if its copy rides here again now.
+    void DetachEffect(const Handle<SceneObject>& effect);
     void RemoveAddedAllEffects();
     /// Blows up every barricade on the field, as some bosses do when they enter.
     static void DestroyAllBarricade();
@@ -321,7 +323,7 @@ private:
     Routine ShowHpStatus();
 
     // states.cpp. The references are to fields, which outlive the routines.
-    SceneObject* WearEffect(std::string_view tag, Vec2 position);
+    Handle<SceneObject> WearEffect(std::string_view tag, Vec2 position);
     Routine ShowWhileRunning(std::string_view tag, Vec2 position, float& timer, float step);
     Routine HurtEverySecond(Handle<SceneObject> effect, float& timer, const float& damage);
     Routine BurnedStateCor();

@@ -39,12 +39,10 @@ Vec2 Scattered(Vec2 point)
 
 } // namespace
 
-SceneObject* EnemyController::WearEffect(std::string_view tag, Vec2 position)
+Handle<SceneObject> EnemyController::WearEffect(std::string_view tag, Vec2 position)
 {
     SceneObject* effect = gameManager->effectObjectPooler->GetPooledObject(tag, position);
-    if (effect)
-        AttachEffect(*effect, Object());
-    return effect;
+    return effect ? AttachEffect(*effect, Object()) : nullptr;
 }
 
 Routine EnemyController::ShowWhileRunning(std::string_view tag, Vec2 position, float& timer, float step)
@@ -123,7 +121,7 @@ void EnemyController::ActivateGlueState(float damage, const ArrowController& arr
 Routine EnemyController::GlueStateCor(float damage, int arrowDataIndex)
 {
     ++glueState;
-    SceneObject* stuck = WearEffect(kGlueEffect, Scattered(Center()));
+    const Handle stuck = WearEffect(kGlueEffect, Scattered(Center()));
     if (stuck) {
         stuck->SetRotation(Random::Range(0.0f, 360.0f));
         stuck->SetParent(mainBodyTransform);

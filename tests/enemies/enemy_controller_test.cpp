@@ -1,6 +1,7 @@
 #include "battle/arrow_controller.h"
 #include "battle/damage_text.h"
 #include "core/data_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/enemy_test.h"
@@ -201,6 +202,37 @@ TEST_F(EnemyRules, DamageOverTimeRefreshesOrStacks)
     EXPECT_NEAR(Lost(bleeding), 10 * 40, 0.1);
     EXPECT_NEAR(Lost(glued), 6 * 10 * 8, 0.1);
     EXPECT_EQ(Effects("state0") + Effects("state1") + Effects("state2") + Effects("state3"), 0);
+}
+
+// An enemy that burrows drops what it wears, and hit again once it is up it may get the very same copies back, while
+// the stacks that wore them go on ticking underground.
+TEST_F(EnemyRules, AStackWhoseEffectWasDroppedLeavesTheNextWearerOfTheCopyAlone)
+{
+    EnemyController& enemy = Dummy();
+    const auto wear = [&] {
+        enemy.ActivatePoisoningState(100);
+        enemy.ActivateGlueState(100, arrow);
+        std::vector<SceneObject*> worn;
+        for (SceneObject* effect : enemy.addedEffectsInGameObject)
+            worn.push_back(effect);
+        return worn;
+    };
+    const std::vector first = wear();
+    enemy.RemoveAddedAllEffects();
+    session.Wait(1.5f);
+    ASSERT_EQ(wear(), first);
+    // As when it shows itself again after going under.
+    enemy.bodyAnimator->SetActive(false);
+    enemy.bodyAnimator->SetActive(true);
+
+    for (const auto& [wait, poison, glue] : {std::tuple{2.0f, 1, 1}, {1.5f, 0, 1}, {5.5f, 0, 1}, {1.5f, 0, 0}}) {
+        session.Wait(wait);
+        SCOPED_TRACE(wait);
+        EXPECT_EQ(Effects("state1"), poison);
+        EXPECT_EQ(Effects("state3"), glue);
+    }
+    EXPECT_TRUE(enemy.addedEffectsInGameObject.empty());
+    EXPECT_NEAR(Lost(enemy), 2 * 3 * 15 + 2 * 10 * 8, 0.1);
 }
 
 TEST_F(EnemyRules, StunPushesAndSlowsWearOff)

@@ -57,6 +57,12 @@ public:
     /// Whether the object has been neither activated nor deactivated since the handle was taken. A pooled enemy that
     /// died, or died and was handed out again, is no longer in the same life.
     bool InSameLife() const { return Ptr() && detail::objectSlots[slot_].life == seen_.life; }
+    /// Whether both were taken of the same object in the same life, whatever has become of it since.
+    bool TakenWith(const Handle& other) const
+    {
+        return slot_ == other.slot_ && target_ == other.target_ && seen_.generation == other.seen_.generation &&
+               seen_.life == other.seen_.life;
+    }
 
 private:
     template <class>
