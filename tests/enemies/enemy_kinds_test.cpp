@@ -123,6 +123,12 @@ TEST_F(EnemyKinds, ShellsExplodeOnlyWhenSpentInPlay)
     battle.enemyBulletObjectPooler->GetPooledObject("bomb", {5, 0});
     session.Wait(1.5f);
     EXPECT_EQ(Effects("shellBurst"), 1);
+
+    // A pea has no burst, and asks for none.
+    testing::internal::CaptureStderr();
+    const SceneObject* pea = battle.enemyBulletObjectPooler->GetPooledObject("pea", {-4, 0}, 180);
+    EXPECT_TRUE(session.WaitUntil([&] { return !pea->IsActive(); }, 12));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace

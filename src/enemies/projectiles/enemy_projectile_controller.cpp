@@ -37,7 +37,8 @@ void EnemyProjectileController::Spend()
     // Its own hit may have ended the battle, and cleared the field.
     if (!IsActive())
         return;
-    gameManager->effectObjectPooler->ShowEffect(explosionName, Position(), kExplosionTime);
+    if (!explosionName.empty())
+        gameManager->effectObjectPooler->ShowEffect(explosionName, Position(), kExplosionTime);
     SetActive(false);
 }
 
