@@ -27,7 +27,7 @@ void RuneColumn::ShowForUpgrade(const CurrentRuneInfo& rune)
     damageText->text = FormatRuneStat(rune.basicDamage);
     ShowOptions(rune, "");
     const HeldPerk perk = PerkOf(rune);
-    ShowPerk(perk.type, perk.Title(), fmt::format("Lv{}", perk.level + 1));
+    ShowPerk(perk.type, perk.Title(), LevelLabel(perk.level + 1));
 }
 
 void RuneColumn::ShowForTransformation(const CurrentRuneInfo& rune)
@@ -35,7 +35,7 @@ void RuneColumn::ShowForTransformation(const CurrentRuneInfo& rune)
     ShowOptions(rune, "+");
     // Unlike the other popups, this one counts levels as they are stored.
     const HeldPerk perk = PerkOf(rune);
-    ShowPerk(perk.type, perk.Title(), fmt::format("Lv {}", perk.level));
+    ShowPerk(perk.type, perk.Title(), LevelLabel(perk.level));
 }
 
 void RuneColumn::ShowUnknown(int runeType)
