@@ -41,6 +41,7 @@ TEST_F(GermanScreens, WriteEveryLevelWithTheTranslatedCaption)
     EXPECT_EQ(Shown("Tower0/Level"), "St. 0");
     Play("tap LabWindow/Close\ntap ArmoryButton\nwait 0.4\ntap ArrowInventory/Arrow1\nwait 0.4");
     EXPECT_EQ(Shown("Showcase/Level"), "St. 1");
+    EXPECT_THAT(Shown("Abilities/Skill/Name"), EndsWith(" St. 1"));
     Play("call TeamEquipManager.OpenPerkInfoPopup 0 0");
     EXPECT_THAT(Shown("PerkInfoPopup/Name"), EndsWith("   St. 1"));
     Play("call TeamEquipManager.ClosePerkInfoPopup\ntap Socket0/Empty\nwait 0.4\ntap Rune0");

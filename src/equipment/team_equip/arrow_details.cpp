@@ -76,7 +76,7 @@ void TeamEquipManager::ShowSkill()
     const int level = SelectedArrow().currentSkillLevel;
     const float amount = arrows.ReturnFinalSkillAbilityAmount(skill.skillID, level, skill.percentage);
     skillIcon->sprite = skill.sprite;
-    skillTitleText->text = fmt::format("{} Lv{}", Tr(skill.title), level + 1);
+    skillTitleText->text = fmt::format("{} {}", Tr(skill.title), LevelLabel(level + 1));
     skillExplanationText->text = Tr(skill.explanation, FormatUpTo(amount, kAbilityDecimals));
 }
 
