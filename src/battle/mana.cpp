@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "skills/skill_button_controller.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/translation.h"
 
 namespace qw {
 namespace {
@@ -88,7 +89,7 @@ void GameManager::InitSkillButtonInfo()
         const bool mastered = level >= skillMAXLevel;
         button.maxLevelImages->SetEnabled(mastered);
         button.skillButtonImages->sprite = mastered ? skillMaxLevelBtnSprite : skillNormalLevelBtnSprite;
-        button.skillLevelText->text = "LV " + std::to_string(level + 1);
+        button.skillLevelText->text = LevelLabel(level + 1);
 
         button.maxSkillCooltime = skill.coolTime * (1 - playerArrowInfo[i].skillDecreaseCooltimeRatio) *
                                   (1 - closetManager->addSkillCooltimeReduce);

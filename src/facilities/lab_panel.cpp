@@ -133,7 +133,7 @@ void LabManager::ResetUpgradeSlots(int contentIndex, int slotIndex)
     const bool forSale = level < info.maxLevel;
 
     row.upgradeImage->sprite = info.icon;
-    row.upgradeLevel->text = isSwitch ? "" : fmt::format("Lv {}", level);
+    row.upgradeLevel->text = isSwitch ? "" : LevelLabel(level);
     row.upgradeTitleText->text = Tr(info.titleID);
     row.upgradeDescText->text = DescriptionOf(contentIndex, slotIndex);
 

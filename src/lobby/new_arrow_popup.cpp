@@ -58,7 +58,7 @@ void MainManager::SetGetNewArrowResultPopup(int arrowID)
     popup_getNewArrowResult_arrowNameText->text = Tr(arrow.title);
     popup_getNewArrowResult_arrowTierText->text = Tr(TierText(arrow.basicTier));
     popup_getNewArrowResult_arrowTierText->color = ui.tierColor[arrow.basicTier];
-    popup_evolutionResult_descText->text = fmt::format("\" {} \"", Tr(arrow.explanation));
+    popup_evolutionResult_descText->text = Tr(GeneralText::Quoted, Tr(arrow.explanation));
     popup_evolutionResult_elementalImage->ShowAtNativeSize(ui.Arrow_Elemental[element]);
     popup_evolutionResult_elementalText->text = Tr(ElementText(element));
 

@@ -80,7 +80,7 @@ QW_ENUM(GeneralText,
     PerkUnlocked,          // 66: & is the new perk's title
     StageNumber,           // 67: & is the stage
     CloudTitle,            // 68
-    Unused69,              // 69
+    Level,                 // 69: before a level's number (LevelLabel)
     CloudWarning,          // 70
     CloudSave,             // 71
     CloudLoad,             // 72
@@ -88,7 +88,8 @@ QW_ENUM(GeneralText,
     ReviewRequest,         // 74
     ReviewYes,             // 75
     ReviewNo,              // 76
-    CloudLoadTooSoon);     // 77
+    CloudLoadTooSoon,      // 77
+    Quoted);               // 78: & between the language's quotation marks
 
 /// An arrow's stats.
 QW_ENUM(StatusText, Damage, AttackRate, CriticalRate, CriticalDamage);

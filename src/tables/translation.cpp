@@ -63,4 +63,9 @@ void Translation::Validate() const
                    TeamEquipText, PortalText, MarketText, DailyRewardText, LabText, SpinhouseText, ThroneText>(*this);
 }
 
+std::string LevelLabel(int shownLevel)
+{
+    return fmt::format("{} {}", Tr(GeneralText::Level), shownLevel);
+}
+
 } // namespace qw

@@ -96,4 +96,7 @@ std::string Tr(TextPosition auto position, const Values&... values)
     return CSVReader::GetLocalizedValue(KeyOf(position), values...);
 }
 
+/// A level as the player reads it, in the one form that every screen uses: "Lv 3" in English.
+std::string LevelLabel(int shownLevel);
+
 } // namespace qw

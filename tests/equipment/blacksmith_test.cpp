@@ -184,7 +184,7 @@ TEST_F(Blacksmith, ASkillRisesAsFarAsTheTier)
                 testing::Contains(500 - arrows.arrowSkillMaterialInfo[0].needMaterialCount));
     Play("expect shown:SkillPage/Maxed0 == true");
     GoToBattle();
-    EXPECT_EQ(FindComponent<GameManager>().skillButtonControllers[kMainArcher]->skillLevelText->text, "LV 2");
+    EXPECT_EQ(FindComponent<GameManager>().skillButtonControllers[kMainArcher]->skillLevelText->text, "Lv 2");
 }
 
 TEST_F(Blacksmith, ASuperLevelTakesThreeOfTheLineAndLeavesAnEmptyAnvil)

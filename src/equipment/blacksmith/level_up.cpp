@@ -168,8 +168,8 @@ void BlackSmithManager::SetUpgradeResultPopup(int arrowId, int prevLevel, int af
 {
     const ShownStats prev = StatsOf(arrowId, prevLevel), after = StatsOf(arrowId, afterLevel);
     popup_upgradeResult_titleLevelText->text = Tr(GeneralText::LevelUpResult);
-    ShowChange(*popup_upgradeResult_prevLevelText, fmt::format("LV {}", prevLevel + 1),
-               *popup_upgradeResult_afterLevelText, fmt::format("LV {}", afterLevel + 1));
+    ShowChange(*popup_upgradeResult_prevLevelText, LevelLabel(prevLevel + 1), *popup_upgradeResult_afterLevelText,
+               LevelLabel(afterLevel + 1));
     popup_upgradeResult_titleDamageText->text = Tr(StatusText::Damage);
     ShowChange(*popup_upgradeResult_prevDamageText, prev.damage, *popup_upgradeResult_afterDamageText, after.damage);
     popup_upgradeResult_titleAttackRateText->text = Tr(StatusText::AttackRate);
@@ -187,7 +187,7 @@ void BlackSmithManager::SetEvolutionResultPopup(int beforeArrowId, int afterArro
     popup_evolutionResult_arrowNameText->text = Tr(evolved.title);
     popup_evolutionResult_arrowTierText->text = Tr(TierText(evolved.basicTier));
     popup_evolutionResult_arrowTierText->color = ui.tierColor[evolved.basicTier];
-    popup_evolutionResult_descText->text = fmt::format("\" {} \"", Tr(evolved.explanation));
+    popup_evolutionResult_descText->text = Tr(GeneralText::Quoted, Tr(evolved.explanation));
     popup_evolutionResult_confirmButtonText->text = Tr(GeneralText::Confirm);
     popup_evolutionResult_elementalImage->ShowAtNativeSize(ui.Arrow_Elemental[element]);
     popup_evolutionResult_elementalText->text = Tr(ElementText(element));

@@ -147,8 +147,8 @@ void BlackSmithManager::SetSelectedMainArrowPerkPopupText(int dataIndex, int per
     };
 
     selectedPerkInfoPopupTitleText->text = perk.Title();
-    selectedPerkInfoPopupPrevLevelText->text = fmt::format("LV{}", perk.level + 1);
-    selectedPerkInfoPopupAfterLevelText->text = fmt::format("LV{}", perk.level + 2);
+    selectedPerkInfoPopupPrevLevelText->text = LevelLabel(perk.level + 1);
+    selectedPerkInfoPopupAfterLevelText->text = LevelLabel(perk.level + 2);
     selectedPerkInfoPopupTypeText->text = Tr(PerkTypeText(perkType));
     for (Text* text : {selectedPerkInfoPopupTitleText, selectedPerkInfoPopupPrevLevelText,
                        selectedPerkInfoPopupAfterLevelText, selectedPerkInfoPopupTypeText})

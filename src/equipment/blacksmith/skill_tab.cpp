@@ -79,8 +79,8 @@ void BlackSmithManager::SetMainArrowSkillPopup()
     const char* unit = skill.percentage ? "%" : "";
 
     selectedSkillInfoPopupTitleText->text = Tr(skill.title);
-    ShowChange(*selectedSkillInfoPopupPrevLevelText, fmt::format("LV{}", level + 1),
-               *selectedSkillInfoPopupAfterLevelText, fmt::format("LV{}", level + 2));
+    ShowChange(*selectedSkillInfoPopupPrevLevelText, LevelLabel(level + 1), *selectedSkillInfoPopupAfterLevelText,
+               LevelLabel(level + 2));
     selectedSkillInfoPopupSkillImage->sprite = skill.sprite;
     selectedSkillInfoPopupExplanationText->text = Tr(skill.upgradeStr, amountAt(level));
     ShowChange(*selectedSkillInfoPopupPrevAbilityText, amountAt(level) + unit, *selectedSkillInfoPopupAfterAbilityText,

@@ -76,7 +76,7 @@ void TeamEquipManager::ShowSkill()
     const int level = SelectedArrow().currentSkillLevel;
     const float amount = arrows.ReturnFinalSkillAbilityAmount(skill.skillID, level, skill.percentage);
     skillIcon->sprite = skill.sprite;
-    skillTitleText->text = fmt::format("{} Lv{}", Tr(skill.title), level + 1);
+    skillTitleText->text = fmt::format("{} {}", Tr(skill.title), LevelLabel(level + 1));
     skillExplanationText->text = Tr(skill.explanation, FormatUpTo(amount, kAbilityDecimals));
 }
 
@@ -142,7 +142,7 @@ void TeamEquipManager::ResetLevelAndExpInfo()
 {
     const ArrowInfoManager& arrows = *ArrowInfoManager::instance;
     const CurrentArrowInfo& arrow = SelectedArrow();
-    arrowExp_upgradeLevelText->text = fmt::format("LV {}", arrow.currentLevel + 1);
+    arrowExp_upgradeLevelText->text = LevelLabel(arrow.currentLevel + 1);
     arrowExp_superLevelText->text = SuperLevelText(arrow.currentSuperLevel);
     if (arrow.currentLevel >= arrows.arrowExpInfo.at(arrow.currentTier).arrowMaxLevel) {
         arrowExp_expGuageImage->SetFillAmount(1);
@@ -224,7 +224,7 @@ void TeamEquipManager::SetPerkInfoPopup(int perkFrom, int perkType)
         return;
     const float amount = PerkInfoManager::instance->ReturnFinalPerkAbilityAmount(perkType, perk->info->perkID,
                                                                                  perk->level, perk->info->percentage);
-    popup_perkInfo_titleLVText->text = fmt::format("{}   Lv.{}", perk->Title(), perk->level + 1);
+    popup_perkInfo_titleLVText->text = fmt::format("{}   {}", perk->Title(), LevelLabel(perk->level + 1));
     popup_perkInfo_tierText->text = Tr(PerkTypeText(perkType));
     popup_perkInfo_explanationText->text = Tr(perk->info->explanation, FormatUpTo(amount, kAbilityDecimals));
 }

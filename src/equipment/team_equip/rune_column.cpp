@@ -27,14 +27,14 @@ void RuneColumn::ShowForUpgrade(const CurrentRuneInfo& rune)
     damageText->text = FormatRuneStat(rune.basicDamage);
     ShowOptions(rune, "");
     const HeldPerk perk = PerkOf(rune);
-    ShowPerk(perk.type, perk.Title(), fmt::format("Lv{}", perk.level + 1));
+    ShowPerk(perk.type, perk.Title(), LevelLabel(perk.level + 1));
 }
 
 void RuneColumn::ShowForTransformation(const CurrentRuneInfo& rune)
 {
     ShowOptions(rune, "+");
     const HeldPerk perk = PerkOf(rune);
-    ShowPerk(perk.type, perk.Title(), fmt::format("Lv.{}", perk.level + 1));
+    ShowPerk(perk.type, perk.Title(), LevelLabel(perk.level + 1));
 }
 
 void RuneColumn::ShowUnknown(int runeType)

@@ -26,7 +26,7 @@ void RuneSheet::Show(const CurrentRuneInfo& rune)
     runestoneTierText->text = Tr(TierText(rune.currentTier));
 
     const HeldPerk perk = PerkOf(rune);
-    runestonePerkText->text = fmt::format("{} Lv.{}", perk.Title(), perk.level + 1);
+    runestonePerkText->text = fmt::format("{} {}", perk.Title(), LevelLabel(perk.level + 1));
     runestonePerkText->color = perk.TypeColor();
 
     runestoneBasicDamageTitleText->text = Tr(StatusText::Damage);

@@ -1,0 +1,77 @@
+#include "core/data_manager.h"
+#include "support/game_test.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/csv_reader.h"
+#include "tables/runestone_info_manager.h"
+#include "tables/translation.h"
+
+namespace qw {
+namespace {
+
+using testing::EndsWith;
+
+// Texts that code puts together, read by a German player.
+class GermanScreens : public GameTest {
+protected:
+    GermanScreens() { CSVReader::language = CSVReader::Language::German; }
+    ~GermanScreens() override { CSVReader::language = CSVReader::Language::English; }
+
+    std::string Shown(const std::string& label)
+    {
+        std::string printed = Play("print text:" + label);
+        if (!printed.empty() && printed.back() == '\n')
+            printed.pop_back();
+        return printed;
+    }
+};
+
+// A level reads the same way on every screen.
+TEST_F(GermanScreens, WriteEveryLevelWithTheTranslatedCaption)
+{
+    DataManager& data = DataManager::Instance();
+    data.currentGold = data.currentRuby = 1e6f;
+    data.currentHaveScrollCount = 100;
+    data.currentHaveSkillMaterialCount.fill(500);
+    data.slimeArrowExpItem.fill(5);
+    ArrowInfoManager::instance->AddNewArrow(kArrowLineCount, 0, 0, 0, 0);
+    for (int part = 0; part < 4; ++part)
+        RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 0, 0);
+
+    Play("tap LabButton\nwait 0.5");
+    EXPECT_EQ(Shown("Tower0/Level"), "St. 0");
+    Play("tap LabWindow/Close\ntap ArmoryButton\nwait 0.4\ntap ArrowInventory/Arrow1\nwait 0.4");
+    EXPECT_EQ(Shown("Showcase/Level"), "St. 1");
+    EXPECT_THAT(Shown("Abilities/Skill/Name"), EndsWith(" St. 1"));
+    Play("call TeamEquipManager.OpenPerkInfoPopup 0 0");
+    EXPECT_THAT(Shown("PerkInfoPopup/Name"), EndsWith("   St. 1"));
+    Play("call TeamEquipManager.ClosePerkInfoPopup\ntap Socket0/Empty\nwait 0.4\ntap Rune0");
+    EXPECT_THAT(Shown("StoredRunePopup/Perk"), EndsWith(" St. 1"));
+    Play("tap StoredRunePopup/UpgradeRune\ntap Rune1\ntap SelectRune\ntap Rune2\ntap SelectRune\ntap Rune3\n"
+         "tap SelectRune\ntap RuneForge/UpgradeButton\nwait 2");
+    EXPECT_EQ(Shown("RuneResultPopup/Side0/Column/Perk/Amount"), "St. 1");
+    Play("tap RuneResultPopup/Confirm\ntap RuneForge/Back\nwait 1");
+
+    Play("tap BlacksmithButton\ntap ArrowInventory/Arrow0\ntap SmithTab1\ntap PerkPage/Perk0\nwait 0.3");
+    EXPECT_EQ(Shown("PerkPage/Levels/Prev"), "St. 1");
+    EXPECT_THAT(Shown("PerkPage/Levels/After"), testing::HasSubstr("St. 2"));
+    Play("tap SmithTab2\nwait 0.3");
+    EXPECT_EQ(Shown("SkillPage/Levels/Prev"), "St. 1");
+    Play("tap SmithTab0\ntap ArrowInventory/Slime0\ntap LevelPage/UpgradeButton\nwait 2");
+    EXPECT_EQ(Shown("LevelUpPopup/Levels/Prev"), "St. 1");
+    Play("tap LevelUpPopup/Close\ntap SmithFrame/Back\ntap ArmoryFrame/Back\ntap StartButton\n"
+         "until GameManager.battleState == true 5");
+    EXPECT_EQ(Shown("SkillButton2/Level"), "St. 1");
+}
+
+// An arrow's flavour line stands between the language's own quotation marks.
+TEST_F(GermanScreens, QuoteAnArrowsLineAsGermanDoes)
+{
+    const ArrowInfoManager& arrows = *ArrowInfoManager::instance;
+    Play("call MainManager.OpenGetNewArrowPopup 85\nwait 1.2");
+    EXPECT_EQ(Shown("NewArrowPopup/Description"), "„" + Tr(arrows.arrowInfo[85].explanation) + "“");
+    Play("tap NewArrowPopup/Confirm\ncall BlackSmithManager.SetEvolutionResultPopup 21 37");
+    EXPECT_EQ(Shown("EvolutionPopup/Description"), "„" + Tr(arrows.arrowInfo[37].explanation) + "“");
+}
+
+} // namespace
+} // namespace qw
