@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <mutex>
+#include <optional>
 
 namespace qw {
 namespace {
@@ -80,12 +82,6 @@ AttributeList Attributes(const MarkedText& text, float baseSize)
         begin = span.end;
     }
     return list;
-}
-
-std::future<void>& WarmingUp()
-{
-    static std::future<void> warmingUp;
-    return warmingUp;
 }
 
 /// Pango refuses broken UTF-8. Each bad byte becomes one question mark, so the spans keep their places.
@@ -174,26 +170,41 @@ struct Fonts::Library {
     std::vector<Font> fonts;
 };
 
-Fonts::Fonts() : library_(std::make_unique<Library>()) {}
+Fonts::Fonts(Token) : library_(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
+/// The one set of fonts, with the warm-up that may still be filling it. The warm-up comes last, so that a game that
+/// quits while it runs waits for it before the fonts are destroyed.
+struct Fonts::Shared {
+    std::once_flag made;
+    std::optional<Fonts> fonts;
+    std::future<void> warmingUp;
+};
+
+Fonts::Shared& Fonts::TheShared()
+{
+    static Shared shared;
+    return shared;
+}
+
 Fonts& Fonts::Unwarmed()
 {
-    static Fonts fonts;
-    return fonts;
+    Shared& shared = TheShared();
+    std::call_once(shared.made, [&shared] { shared.fonts.emplace(Token{}); });
+    return *shared.fonts;
 }
 
 Fonts& Fonts::Instance()
 {
-    if (WarmingUp().valid())
-        WarmingUp().get();
+    if (std::future<void>& warmingUp = TheShared().warmingUp; warmingUp.valid())
+        warmingUp.get();
     return Unwarmed();
 }
 
 void Fonts::WarmUpInBackground()
 {
-    WarmingUp() = std::async(std::launch::async, [] {
+    TheShared().warmingUp = std::async(std::launch::async, [] {
         for (const Typeface face : {Typeface::Label, Typeface::Heading})
             Unwarmed().Shape(MarkedText::Plain("Quiverwall 0123"), face, 1, {kWidestLine, false}, "en");
     });

@@ -28,6 +28,10 @@ struct GlyphImage {
 /// The installed fonts: chooses among them, shapes text and paints glyphs. This is all that the game asks of Pango and
 /// cairo. For the main thread only, once a warm-up has finished.
 class Fonts {
+    struct Token {
+        explicit Token() = default;
+    };
+
 public:
     struct Wrapping {
         float width; ///< In font sizes; infinite for none.
@@ -36,6 +40,8 @@ public:
 
     /// Waits for a warm-up that is under way.
     static Fonts& Instance();
+    /// Made by `Instance` alone.
+    explicit Fonts(Token);
     ~Fonts();
 
     /// Finds the fonts and reads their files on another thread, which takes a while. Call it once, early.
@@ -49,8 +55,9 @@ public:
 
 private:
     struct Library;
+    struct Shared;
 
-    Fonts();
+    static Shared& TheShared();
     static Fonts& Unwarmed();
 
     std::unique_ptr<Library> library_;

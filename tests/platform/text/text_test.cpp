@@ -1,9 +1,15 @@
 #include "platform/render/draw_list.h"
+#include "platform/text/fonts.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/marked_text.h"
 #include "platform/text/text_layout.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace qw {
 namespace {
@@ -100,6 +106,29 @@ TEST(TextLayout, ChangingNumbersPaintNothingAndShareOneBatch)
     EXPECT_GT(painted, 0u);
     EXPECT_EQ(GlyphAtlas::Instance().PaintCount(), painted);
     EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+// The fonts are warmed up on another thread while the window opens, and a game that cannot open one quits at once.
+TEST(FontWarmUp, AQuitWhileItRunsIsAnOrderlyOne)
+{
+    constexpr int kQuits = 48;
+    constexpr auto kStep = std::chrono::milliseconds(6);
+    std::vector<pid_t> children;
+    for (int quit = 0; quit < kQuits; ++quit) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Fonts::WarmUpInBackground();
+            std::this_thread::sleep_for(quit * kStep);
+            std::exit(0);
+        }
+        children.push_back(child);
+    }
+    for (size_t quit = 0; quit < children.size(); ++quit) {
+        int status = 0;
+        waitpid(children[quit], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "quit after " << quit * kStep.count() << " ms";
+    }
 }
 
 } // namespace
