@@ -106,6 +106,29 @@ TEST_F(SharedPopups, TheOptionsPauseOnceAndSwitchTheMusic)
     EXPECT_TRUE(World::Current().IsQuitRequested());
 }
 
+struct Opener {
+    const char* name;
+    const char* script;
+};
+
+class UnderTheOptions : public SharedPopups, public testing::WithParamInterface<Opener> {};
+
+// `tap` refuses a covered button, so the options must lie on top of what was open.
+TEST_P(UnderTheOptions, TheBackKeysOptionsCoverWhatIsOpen)
+{
+    data.currentStage = 1;
+    Play(GetParam().script);
+    Play("back\n tap OptionPopup/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, UnderTheOptions,
+    testing::Values(Opener{"DrawnCards", "tap LuckyDrawButton\n wait 0.5\n tap DrawOneButton\n wait 0.5"},
+                    Opener{"NewArrow", "call MainManager.OpenGetNewArrowPopup 3\n wait 1"},
+                    Opener{"RewardList", "call MainManager.OpenArrowItemOpenResultPopup 3\n wait 0.5"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(SharedPopups, ACloudSaveBlocksTheBackKeyAndAnEarlyLoadIsRefused)
 {
     data.currentStage = 1;
