@@ -22,15 +22,15 @@ protected:
         return kills;
     }
 
-    /// Starts a wave of turnips that cost 20 of its power of 100.
-    void StartWave(float normalGroupTime, float heavyGroupTime)
+    /// Starts a wave of turnips that cost 20, or `cost`, of its power of 100.
+    void StartWave(float normalGroupTime, float heavyGroupTime, float cost = 20)
     {
         stages.initWavePower = 100 - (stages.CalculateWavePowerByStageLevel(0) - stages.initWavePower);
         stages.initTotalSpawnTime = 100;
         stages.initNormalGroupSpawnTime = normalGroupTime;
         stages.initHeavyGroupSpawnTime = heavyGroupTime;
         stages.normalStageSpawnInfo[0].enemySpawnInfo = {{"turnip", 1}};
-        spawner.currentEnemyCostInfo = {{"turnip", 20}};
+        spawner.currentEnemyCostInfo = {{"turnip", cost}};
         spawner.SpawnEnemyStart(StageType::Normal, 0, 0);
     }
 
@@ -69,6 +69,44 @@ TEST_F(Waves, TheTrailMarksHeavyGroupsAndTheBossComesWithAWarning)
     ASSERT_TRUE(session.WaitUntil([&] { return spawner.bossWarning->IsActive(); }, 3));
     EXPECT_EQ(InUse(*spawner.enemyObjectPooler, "boar"), 1);
     EXPECT_NEAR(spawner.trail_bossIcon->LocalPosition().x, 25, 0.01);
+}
+
+TEST_F(Waves, EnemiesOfABatchComeAfterRoughlyTheAverageDelay)
+{
+    // Ten turnips a batch come 2.5 s apart, give or take a tenth, in steps of half a second: 2.5 or 3.
+    StartWave(kNever, kNever, 10);
+    std::vector<int> arrivals;
+    int frame = 0;
+    session.WaitUntil(
+        [&] {
+            ++frame;
+            for (SceneObject* enemy : SceneObject::FindAllTagged(Tags::kEnemy))
+                if (enemy->Require<EnemyController>().TakeDamage(1e9f, false))
+                    arrivals.push_back(frame);
+            return spawner.currentWaveLeftTime <= 0;
+        },
+        110);
+    ASSERT_GT(arrivals.size(), 30u);
+    int shortGaps = 0;
+    for (size_t i = 1; i < arrivals.size(); ++i) {
+        const int gap = arrivals[i] - arrivals[i - 1];
+        EXPECT_TRUE(std::abs(gap - 150) <= 1 || std::abs(gap - 180) <= 1) << gap << " frames after arrival " << i;
+        shortGaps += gap < 165;
+    }
+    const float shortShare = static_cast<float>(shortGaps) / static_cast<float>(arrivals.size() - 1);
+    EXPECT_GT(shortShare, 0.25f);
+    EXPECT_LT(shortShare, 0.75f);
+}
+
+TEST_F(Waves, EnemyKindsAreDrawnInProportionToTheirWeights)
+{
+    spawner.currentStageSpawnInfo.enemySpawnInfo = {{"turnip", 1}, {"boar", 2}, {"hornet", 1}};
+    constexpr int kDraws = 4000;
+    std::array<int, 3> drawn{};
+    for (int i = 0; i < kDraws; ++i)
+        ++drawn.at(spawner.ReturnSelectedEnemyIndex());
+    for (const auto& [index, share] : {std::pair{0, 0.25f}, {1, 0.5f}, {2, 0.25f}})
+        EXPECT_NEAR(static_cast<float>(drawn[index]) / kDraws, share, 0.03f) << "entry " << index;
 }
 
 TEST_F(Waves, ADungeonIsShorterAndFiercer)

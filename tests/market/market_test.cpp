@@ -62,6 +62,22 @@ TEST_F(MarketTest, PricesRiseUntilTheDayEndsUnderTheOpenPopup)
     Play("wait 1.1\nexpect text:Ware0/Price == 25\nexpect shown:GoodsPopup == false");
 }
 
+TEST_F(MarketTest, RubiesBuyOnlyWhenTheyCoverTheWholePrice)
+{
+    OpenBlackMarketOn(0);
+    const GeneralSlotInfo& goods = market.blackmarketSlotInfo[0];
+    const int arrows = data.currentHaveArrowCount;
+    data.currentRuby = 9;
+    market.PurchaseMarketItem(goods, 0);
+    EXPECT_EQ(data.currentRuby, 9);
+    EXPECT_EQ(data.currentHaveArrowCount, arrows);
+
+    data.currentRuby = 10;
+    market.PurchaseMarketItem(goods, 0);
+    EXPECT_EQ(data.currentRuby, 0);
+    EXPECT_EQ(data.currentHaveArrowCount, arrows + 1);
+}
+
 TEST_F(MarketTest, AFullCollectionIsNotChargedFor)
 {
     data.currentRuby = 100;

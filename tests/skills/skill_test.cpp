@@ -160,7 +160,10 @@ TEST_F(SkillTest, ACastNeedsManaARestedButtonTheLessonAndAPlaceOutsideTheCancelB
     Cast(SkillId::Blades);
     Cast(SkillId::Blades);
     EXPECT_EQ(battle.currentManaCount, 1);
-    session.Wait(2.5f);
+    session.Wait(1.5f);
+    Cast(SkillId::Blades);
+    EXPECT_EQ(battle.currentManaCount, 1) << "two seconds of cool-down are not over after one and a half";
+    session.Wait(1);
     Cast(SkillId::Blades);
     EXPECT_EQ(battle.currentManaCount, 0);
 }
