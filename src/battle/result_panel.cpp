@@ -28,7 +28,7 @@ std::string StageLine(StageType stageType)
     switch (stageType) {
     case StageType::Normal: return fmt::format("[ {} ]", Tr(GeneralText::StageNumber, data.currentStage + 1));
     case StageType::EndlessTower:
-        return fmt::format("[ {}  {} ]", Tr(PortalText::HellTower),
+        return fmt::format("[ {}  {} ]", Tr(PortalText::EndlessTower),
                            Tr(GeneralText::FloorNumber, data.endlessCurrentStage + 1));
     default: return {};
     }

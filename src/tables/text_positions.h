@@ -156,7 +156,8 @@ QW_ENUM(TeamEquipText,
 QW_ENUM(PortalText,
     WorldMap,   // 0
     Dungeons,   // 1
-    HellTower); // 2: also before an endless floor's number
+    HellTower,     // 2
+    EndlessTower); // 3: also before an endless floor's number
 
 /// Purchase limits.
 QW_ENUM(MarketText,

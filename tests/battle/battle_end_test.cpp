@@ -51,8 +51,8 @@ TEST_F(BattleEnd, PaysByStageTypeAndOutcome)
     } cases[] = {
         {StageType::Normal, true, 500, crystal, 7, "[ Stage 1 ]"},
         {StageType::Normal, false, 250, 0, 0, "[ Stage 1 ]"},
-        {StageType::EndlessTower, true, 1000, 2 * crystal, 7, "[ Hell Tower  Floor 1 ]"},
-        {StageType::EndlessTower, false, 0, 0, 0, "[ Hell Tower  Floor 2 ]"},
+        {StageType::EndlessTower, true, 1000, 2 * crystal, 7, "[ Endless Tower  Floor 1 ]"},
+        {StageType::EndlessTower, false, 0, 0, 0, "[ Endless Tower  Floor 2 ]"},
         {StageType::World, true, 0, 0, 7, ""},
         {StageType::Dungeon, false, 0, 0, 0, ""},
     };
