@@ -157,14 +157,13 @@ std::string LabManager::DescriptionOf(int contentIndex, int slotIndex) const
     const Upgrade upgrade{contentIndex, slotIndex};
     const TextKey& key = InfoOf(contentIndex, slotIndex).descID;
     const float value = CalculateLabAbility(contentIndex, slotIndex, true);
-    const auto initial = [this](Upgrade other) { return InfoOf(other.category, other.slot).initAbility; };
+    // A switch sums up the rows that it opens, as they stand now, so that it never contradicts them.
+    const auto inForce = [this](Upgrade other) { return CalculateLabAbility(other.category, other.slot, true); };
 
     if (upgrade == TowerLab::Barricades)
-        return Tr(key, initial(TowerLab::BarricadeHP), initial(TowerLab::BarricadeCount));
+        return Tr(key, inForce(TowerLab::BarricadeHP), inForce(TowerLab::BarricadeCount));
     if (upgrade == TowerLab::Shield)
-        return Tr(key, initial(TowerLab::ShieldRebuildTime), initial(TowerLab::ShieldHP));
-    if (upgrade == FacilityLab::AutoBarricades)
-        return Tr(key, value, initial(FacilityLab::AutoBarricadeCount));
+        return Tr(key, inForce(TowerLab::ShieldRebuildTime), inForce(TowerLab::ShieldHP));
     if (upgrade == FacilityLab::BarricadeExplosion)
         return Tr(key);
     if (upgrade == ChemicalLab::Skeletons)

@@ -48,6 +48,29 @@ TEST_F(Facilities, EveryLabRowBuysItsOwnUpgradeOnceItsLocksAreLifted)
     }
 }
 
+TEST_F(Facilities, ARowThatSumsUpOtherRowsShowsWhatTheyHaveRaised)
+{
+    const auto level = [&](auto slot) -> int& { return data.labUpgradeDataInfo[LabCategoryOf(slot)].level[slot]; };
+    level(TowerLab::BarricadeCount) = 2;
+    level(TowerLab::BarricadeHP) = 23;
+    level(TowerLab::ShieldHP) = 3;
+    level(TowerLab::ShieldRebuildTime) = 5;
+    level(FacilityLab::AutoBarricades) = 4;
+    level(FacilityLab::AutoBarricadeCount) = 2;
+    lab.InitLabPanel();
+
+    const auto description = [&](auto slot) {
+        return lab.labContentRef[LabCategoryOf(slot)].labUpgradeSlotRef[slot].upgradeDescText->text;
+    };
+    EXPECT_EQ(description(TowerLab::Barricades),
+              "Start battles behind <color=#1f7a2a>4</color> barricades with <color=#1f7a2a>168</color> health.");
+    EXPECT_EQ(description(TowerLab::Shield), "A shield with <color=#1f7a2a>160</color> health guards the wall, and "
+                                             "returns <color=#1f7a2a>25</color> seconds after it breaks.");
+    // How many they build at a time is the apprentices' row.
+    EXPECT_EQ(description(FacilityLab::AutoBarricades),
+              "Once hired, they build barricades every <color=#1f7a2a>27</color> seconds.");
+}
+
 TEST_F(Facilities, OnlyGoldIsPaidInFractions)
 {
     Info(TowerLab::CastleHP).initPrice = Info(TowerLab::Shield).initPrice = 12.5f;
