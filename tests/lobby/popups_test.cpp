@@ -3,6 +3,7 @@
 #include "platform/audio/silent_output.h"
 #include "platform/input/input.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/popup_chrome.h"
 #include "platform/ui/text.h"
 #include "tables/arrow_info_manager.h"
 
@@ -128,6 +129,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Opener{"NewArrow", "call MainManager.OpenGetNewArrowPopup 3\n wait 1"},
                     Opener{"RewardList", "call MainManager.OpenArrowItemOpenResultPopup 3\n wait 0.5"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct Stacking {
+    const char* name;
+    const char* opener;
+    std::vector<const char*> beneath, inFront;
+    const char* closer;
+};
+
+class PopupOverPopup : public SharedPopups, public testing::WithParamInterface<Stacking> {};
+
+TEST_P(PopupOverPopup, ShowsOneRibbonAndOneCloseButton)
+{
+    const auto covered = [](const char* part) { return ObjectAt(part).Require<PopupChrome>().IsCovered(); };
+    data.currentStage = 1;
+    data.currentBattery = 3;
+    Play(GetParam().opener);
+    for (const char* part : GetParam().beneath)
+        EXPECT_TRUE(covered(part)) << part;
+    for (const char* part : GetParam().inFront)
+        EXPECT_FALSE(covered(part)) << part;
+
+    Play(GetParam().closer);
+    for (const char* part : GetParam().beneath)
+        EXPECT_FALSE(covered(part)) << part << " after the popup in front closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupOverPopup,
+                         testing::Values(Stacking{"DepotItem",
+                                                  "tap DepotButton\n wait 0.5\n tap DepotItem13\n wait 0.5",
+                                                  {"DepotPanel/Ribbon", "DepotPanel/Close"},
+                                                  {"DepotItemPopup/Ribbon", "DepotItemPopup/Close"},
+                                                  "tap DepotItemPopup/Close"},
+                                         Stacking{"DrawnCards",
+                                                  "tap LuckyDrawButton\n wait 0.5\n tap DrawOneButton\n wait 0.5",
+                                                  {"LuckyDraw/Ribbon", "LuckyDraw/Close"},
+                                                  {"DrawnCards/Ribbon"},
+                                                  "tap One/Claim\n tap One/Done"},
+                                         Stacking{"OptionsOverTheLab",
+                                                  "tap LabButton\n wait 0.5\n back",
+                                                  {"LabWindow/Ribbon", "LabWindow/Close"},
+                                                  {"OptionPopup/Ribbon", "OptionPopup/Close"},
+                                                  "tap OptionPopup/Close"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SharedPopups, ACloudSaveBlocksTheBackKeyAndAnEarlyLoadIsRefused)
 {

@@ -13,6 +13,7 @@
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/pop_in.h"
+#include "platform/ui/popup_chrome.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text_fit.h"
 #include "platform/ui/text_input.h"
@@ -25,8 +26,9 @@ class InterfaceTest : public WorldTest {
 protected:
     InterfaceTest()
     {
-        AddTypes<Camera, SpriteRenderer, Canvas, CanvasGroup, Mask, PopIn, Image, Text, TextFit, Button, PointerTrigger,
-                 HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, ScrollView, Scrollbar, TextInput>();
+        AddTypes<Camera, SpriteRenderer, Canvas, CanvasGroup, Mask, PopIn, PopupChrome, Image, Text, TextFit, Button,
+                 PointerTrigger, HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, ScrollView, Scrollbar,
+                 TextInput>();
     }
 
     /// The camera stands off the origin, so that mixing up screen and world points shows.

@@ -59,6 +59,15 @@ std::vector<size_t> PlaceInScene(const SceneObject& object)
     return place;
 }
 
+/// The sorting layer and order of the canvas that draws the object.
+std::pair<SortingLayer, int> DepthOf(const SceneObject& object)
+{
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (const Canvas* canvas = GetEnabled<Canvas>(*above))
+            return {canvas->sortingLayer, canvas->order};
+    return {};
+}
+
 void CollectTappable(SceneObject& object, std::vector<SceneObject*>& found)
 {
     const bool answers = std::ranges::any_of(object.Components(), [](const auto& component) {
@@ -106,6 +115,12 @@ std::optional<Vec2> FindTouchPoint(const SceneObject& object)
         }
     }
     return std::nullopt;
+}
+
+bool DrawsOver(const SceneObject& front, const SceneObject& back)
+{
+    const auto frontDepth = DepthOf(front), backDepth = DepthOf(back);
+    return frontDepth != backDepth ? frontDepth > backDepth : PlaceInScene(front) > PlaceInScene(back);
 }
 
 std::vector<SceneObject*> ListTappable()

@@ -14,6 +14,10 @@ SceneObject* TopmostAt(Vec2 point);
 /// is hidden, covered, off the screen or scrolled out of view.
 std::optional<Vec2> FindTouchPoint(const SceneObject& object);
 
+/// Whether `front` is drawn over `back`: by the sorting layers and orders of their canvases, then by their places in
+/// the scene.
+bool DrawsOver(const SceneObject& front, const SceneObject& back);
+
 /// Every button, trigger and text field that a finger could work now.
 std::vector<SceneObject*> ListTappable();
 
