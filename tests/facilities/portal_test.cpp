@@ -49,6 +49,19 @@ TEST_F(Portal, EachKindOfStageTakesItsOwnFeeAndLeadsBackToItsMap)
     }
 }
 
+TEST_F(Portal, EachMapScrollsInItsOwnAreaBesideTheMapTabs)
+{
+    const char* tabs[] = {"WorldMapTab", "DungeonTab", "HellTowerTab"};
+    const char* maps[] = {"WorldMap", "DungeonMap", "HellTowerMap"};
+    Play("tap PortalButton\nwait 1.1");
+    for (int map = 0; map < 3; ++map) {
+        Play(fmt::format("tap {}\nwait 1.1", tabs[map]));
+        const Rect view = ObjectAt(fmt::format("{}/Viewport", maps[map])).WorldRect();
+        for (const char* tab : tabs)
+            EXPECT_FALSE(view.Overlaps(ObjectAt(tab).WorldRect())) << maps[map] << " runs under " << tab;
+    }
+}
+
 TEST_F(Portal, AStageOpensFiftyLevelsAheadAndTheEndlessTowerAlways)
 {
     PortalManager& portal = FindComponent<PortalManager>();
