@@ -6,6 +6,10 @@
 #include "platform/base/content_error.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/csv_reader.h"
+#include "tables/perk_info_manager.h"
+#include "tables/translation.h"
 
 #include <fmt/format.h>
 
@@ -69,6 +73,31 @@ TEST_F(Facilities, ARowThatSumsUpOtherRowsShowsWhatTheyHaveRaised)
     // How many they build at a time is the apprentices' row.
     EXPECT_EQ(description(FacilityLab::AutoBarricades),
               "Once hired, they build barricades every <color=#1f7a2a>27</color> seconds.");
+}
+
+TEST_F(Facilities, NoPerkSkillOrLabUpgradeIsCalledByAnothersName)
+{
+    std::vector<const TextKey*> names;
+    for (const PerkInfoManager::PerkInfoSet& set : PerkInfoManager::instance->perkInfoSet)
+        for (const PerkInfo& perk : set.perkInfo)
+            names.push_back(&perk.title);
+    for (const SkillInfo& skill : ArrowInfoManager::instance->skillInfo)
+        names.push_back(&skill.title);
+    for (const LabManager::LabContentRef& category : lab.labContentRef)
+        for (const LabManager::LabUpgradeSlotRef& slot : category.labUpgradeSlotRef)
+            names.push_back(&slot.upgradeInfo.titleID);
+
+    const CSVReader::Language shown = CSVReader::language;
+    for (size_t language = 0; language <= Index(CSVReader::Language::Chinese); ++language) {
+        CSVReader::language = static_cast<CSVReader::Language>(language);
+        std::map<std::string, std::string> keyOf;
+        for (const TextKey* name : names) {
+            const auto [known, isNew] = keyOf.emplace(Tr(*name), name->name);
+            EXPECT_TRUE(isNew || known->second == name->name) << known->first << " names both " << known->second
+                                                              << " and " << name->name << " in language " << language;
+        }
+    }
+    CSVReader::language = shown;
 }
 
 TEST_F(Facilities, OnlyGoldIsPaidInFractions)
