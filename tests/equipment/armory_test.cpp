@@ -2,10 +2,12 @@
 #include "core/record_repair.h"
 #include "equipment/cards/arrow_slot.h"
 #include "equipment/cards/rune_slot.h"
+#include "equipment/team_equip/rune_column.h"
 #include "equipment/team_equip/team_equip_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/runestone_info_manager.h"
@@ -100,6 +102,32 @@ TEST_F(ArmoryTest, TheMainRunestoneIsNeverItsOwnPart)
     armory.ClickRunestoneSlotInStorage(0, *lobby.currentBasicRuneSlot[0]);
     armory.ClickInsertSelectedPartRune();
     EXPECT_THAT(armory.insertedRuneSlotIndex, testing::Each(kNone));
+}
+
+TEST_F(ArmoryTest, AnUpgradeShowsWhatItLoweredAsALoss)
+{
+    RuneColumn& column = *armory.upgradeRuneResultPopup_after;
+    ASSERT_NE(column.gainColor, column.lossColor);
+    const int slot = data.currentHaveRuneCount;
+    RunestoneInfoManager::instance->AddNewRunestone(PerkType::Basic, 0, 1);
+    CurrentRuneInfo before = data.currentRuneInfo[slot];
+    before.basicDamage = 5;
+    before.statOptionID = {RuneOption::CriticalDamage, kNone};
+    before.statOptionAmount = {0.191f, 0};
+    CurrentRuneInfo after = before;
+    after.basicDamage = 6;
+    after.statOptionID = {RuneOption::SkillDamage, RuneOption::CriticalDamage};
+    after.statOptionAmount = {0.2f, 0.174f};
+
+    const auto colours = [&](const CurrentRuneInfo& from, const CurrentRuneInfo& to) {
+        column.ShowForUpgrade(to);
+        column.ColourChangesFrom(from, to);
+        return std::array{column.damageText->color, column.optionAmountText[0]->color,
+                          column.optionAmountText[1]->color};
+    };
+    // A new stat is a gain; the same stat, lowered on another line, a loss.
+    EXPECT_THAT(colours(before, after), ElementsAre(column.gainColor, column.gainColor, column.lossColor));
+    EXPECT_THAT(colours(after, before), ElementsAre(column.lossColor, column.gainColor, column.gainColor));
 }
 
 TEST_F(ArmoryTest, OnlyRunestonesOfTheSameTierBelowTheTopAreParts)

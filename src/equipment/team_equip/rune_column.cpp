@@ -17,7 +17,7 @@ constexpr const char* kUnknown = "?";
 QW_DESCRIBE(RuneColumn)
 {
     QW_FIELDS(titleOptionText, optionAmountText, titlePerkText, levelPerkText);
-    QW_OPTIONAL_FIELDS(tierText, titleDamageText, damageText);
+    QW_OPTIONAL_FIELDS(tierText, titleDamageText, damageText, gainColor, lossColor);
 }
 
 void RuneColumn::ShowForUpgrade(const CurrentRuneInfo& rune)
@@ -28,6 +28,19 @@ void RuneColumn::ShowForUpgrade(const CurrentRuneInfo& rune)
     ShowOptions(rune, "");
     const HeldPerk perk = PerkOf(rune);
     ShowPerk(perk.type, perk.Title(), LevelLabel(perk.level + 1));
+}
+
+void RuneColumn::ColourChangesFrom(const CurrentRuneInfo& before, const CurrentRuneInfo& after)
+{
+    const auto colour = [this](Text& amount, bool lowered) { amount.color = lowered ? lossColor : gainColor; };
+    colour(*damageText, after.basicDamage < before.basicDamage);
+    for (int line = 0; line < kRuneOptionLines; ++line) {
+        // A stat that the runestone did not have before is all gain, wherever it stood.
+        const auto same = std::ranges::find(before.statOptionID, after.statOptionID[line]);
+        const bool lowered = after.statOptionID[line] != kNone && same != before.statOptionID.end() &&
+                             after.statOptionAmount[line] < before.statOptionAmount[same - before.statOptionID.begin()];
+        colour(*optionAmountText[line], lowered);
+    }
 }
 
 void RuneColumn::ShowForTransformation(const CurrentRuneInfo& rune)

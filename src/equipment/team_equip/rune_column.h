@@ -15,8 +15,12 @@ class RuneColumn : public Component {
     Handle<Text> tierText, titleDamageText, damageText;
     std::array<Handle<Text>, kRuneOptionLines> titleOptionText, optionAmountText;
     Handle<Text> titlePerkText, levelPerkText;
+    /// Only the side after an upgrade has these: the colours of a value that it raised or kept, and of one it lowered.
+    Color gainColor, lossColor;
 
     void ShowForUpgrade(const CurrentRuneInfo& rune);
+    /// Colours the values shown by how they compare with the same stats before the upgrade.
+    void ColourChangesFrom(const CurrentRuneInfo& before, const CurrentRuneInfo& after);
     void ShowForTransformation(const CurrentRuneInfo& rune);
     /// What a transformation is still to roll.
     void ShowUnknown(int runeType);

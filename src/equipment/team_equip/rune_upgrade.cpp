@@ -351,6 +351,7 @@ void TeamEquipManager::SetRuneUpgradeResultPopup()
     upgradeRuneResultPopup_titleTierText->text = "<color=#A5EF31>" + Tr(GeneralText::RuneUpgradeResult) + "</color>";
     upgradeRuneResultPopup_prev->ShowForUpgrade(before);
     upgradeRuneResultPopup_after->ShowForUpgrade(after);
+    upgradeRuneResultPopup_after->ColourChangesFrom(before, after);
     for (int line = 0; line < kRuneOptionLines; ++line) {
         const bool hasOption = after.statOptionID[line] != kNone;
         if (hasOption && before.statOptionID[line] == kNone)
