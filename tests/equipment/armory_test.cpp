@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/runestone_info_manager.h"
+#include "tables/translation.h"
 
 namespace qw {
 namespace {
@@ -102,6 +103,18 @@ TEST_F(ArmoryTest, TheMainRunestoneIsNeverItsOwnPart)
     armory.ClickRunestoneSlotInStorage(0, *lobby.currentBasicRuneSlot[0]);
     armory.ClickInsertSelectedPartRune();
     EXPECT_THAT(armory.insertedRuneSlotIndex, testing::Each(kNone));
+}
+
+TEST_F(ArmoryTest, ARolledStatIsMarkedByASmallDotApartFromItsName)
+{
+    OpenStorageWith({1});
+    Play("tap Rune0");
+    const CurrentRuneInfo& rune = data.currentRuneInfo[0];
+    ASSERT_NE(rune.statOptionID[0], kNone);
+    const std::string name = Tr(RunestoneInfoManager::instance->optionValue[rune.statOptionID[0]].key);
+    const std::string shown = ReadValue("text:StoredRunePopup/Option0/Name");
+    EXPECT_THAT(shown, testing::StartsWith("<size="));
+    EXPECT_THAT(shown, testing::EndsWith("</size> " + name));
 }
 
 TEST_F(ArmoryTest, AnUpgradeShowsWhatItLoweredAsALoss)

@@ -10,6 +10,13 @@
 #include "tables/ui_reference.h"
 
 namespace qw {
+namespace {
+
+/// Marks the stats that a runestone rolled, beside the damage that every runestone has: a small dot, set apart from the
+/// stat's name so that it reads as a mark of the line and not as part of the word.
+const std::string kOptionBullet = "<size=24>●</size> ";
+
+} // namespace
 
 QW_DESCRIBE(RuneSheet)
 {
@@ -33,7 +40,7 @@ void RuneSheet::Show(const CurrentRuneInfo& rune)
     runestoneBasicDamageAmountText->text = FormatRuneStat(rune.basicDamage);
     for (int line = 0; line < kRuneOptionLines; ++line) {
         const RuneOptionLine option(rune, line);
-        runestoneOptionTitleText[line]->text = option.title.empty() ? "" : "●" + option.title;
+        runestoneOptionTitleText[line]->text = option.title.empty() ? "" : kOptionBullet + option.title;
         runestoneOptionAmountText[line]->text = option.amount;
     }
 }
