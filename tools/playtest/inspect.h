@@ -10,6 +10,10 @@ namespace qw {
 /// its box, or too small to read. Labels at the paths of `mayBeEmpty` need not say anything.
 std::vector<std::string> InspectLabels(std::span<const std::string> mayBeEmpty);
 
+/// The shown labels that lie on another label, a badge or a control that is not their own, that run off the screen or
+/// out of the frame of their tile (numbers), and the controls that show behind other controls; a line each.
+std::vector<std::string> InspectOverlaps();
+
 /// The controls that can be tapped now but are smaller than a fingertip, a line each.
 std::vector<std::string> InspectTouchTargets();
 
