@@ -66,5 +66,22 @@ TEST_F(InspectTest, AFigureOnALayerAboveCoversALabelRatherThanMeetsIt)
     EXPECT_THAT(InspectOverlaps(), IsEmpty());
 }
 
+TEST_F(InspectTest, MeasuresALabelAgainstWhatIsDrawnBehindIt)
+{
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {"#ffffff", "#000000", 21},
+        {"#000000", "#000000", 1},
+        // This grey has a relative luminance of 0.1845.
+        {"#ffffff", "#777777", 1.05 / 0.2345},
+    };
+    for (const auto& [letters, behind, contrast] : cases) {
+        Show(fmt::format(
+            R"(<Image name="Back" size="600 200" solid="true" color="{}"><Text name="Price" size="400 100" text="1500"
+                         fontSize="80" color="{}"/></Image>)",
+            behind, letters));
+        EXPECT_NEAR(ContrastBehind(FindComponent<Text>("Price")), contrast, 0.05) << letters << " on " << behind;
+    }
+}
+
 } // namespace
 } // namespace qw

@@ -1,6 +1,7 @@
 #include "playtest/inspect.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -19,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -356,7 +358,44 @@ private:
     std::vector<std::string> faults_;
 };
 
+/// Of a colour given by sRGB channels from 0 to 1.
+double RelativeLuminance(double red, double green, double blue)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
 } // namespace
+
+double ContrastBehind(Text& label)
+{
+    const std::optional<Rect> ink = label.InkArea();
+    if (!ink)
+        throw std::runtime_error(label.Object().Path() + " shows nothing");
+    const Rect area = Intersection(OnScreen(label.Object(), *ink), {Vec2{0.0f}, Camera::kScreenSize});
+
+    const Color color = label.color;
+    label.color.a = 0;
+    const Bitmap screen = TakeScreenshot();
+    label.color = color;
+
+    double behind = 0;
+    int count = 0;
+    // The screenshot runs from the top down.
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x, ++count) {
+            const std::uint32_t pixel = screen.At(x, screen.height - 1 - y);
+            behind += RelativeLuminance(((pixel >> 16) & 0xff) / 255.0, ((pixel >> 8) & 0xff) / 255.0,
+                                        (pixel & 0xff) / 255.0);
+        }
+    if (count == 0)
+        throw std::runtime_error(label.Object().Path() + " is off the screen");
+    const double letters = RelativeLuminance(color.r, color.g, color.b);
+    behind /= count;
+    return (std::max(letters, behind) + 0.05) / (std::min(letters, behind) + 0.05);
+}
 
 std::vector<std::string> InspectOverlaps()
 {
