@@ -11,6 +11,7 @@
 #include "facilities/closet_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/numbers.h"
+#include "platform/render/camera.h"
 #include "platform/scene/random.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -36,6 +37,23 @@ constexpr float kMutationTintShare = 0.6f;
 const Vec2 kHitSquash{1.1f, 0.9f};
 
 constexpr float kNumberTime = 0.5f;
+/// The largest that the number's clip makes it, as it pops up.
+constexpr float kNumberPop = 1.25f;
+
+/// Moves a number that a hit at the edge of the view would cut in two sideways, so that it reads whole. Its clip moves
+/// it upwards only.
+void KeepInView(Text& number)
+{
+    SceneObject& label = number.Object();
+    const float parentScale = std::abs(label.Parent()->WorldScale().x);
+    const float halfWidth =
+        (number.PreferredSize().x / 2 + number.fontSize * (TextPaint::kOutline + TextPaint::kDrop)) * kNumberPop;
+    const float reach = halfWidth * parentScale;
+    const Rect view = Camera::MainView();
+    const float x = label.Parent()->Position().x;
+    const float shift = std::max(view.min.x + reach - x, 0.0f) + std::min(view.max.x - reach - x, 0.0f);
+    label.SetLocalPosition({shift / parentScale, label.LocalPosition().y});
+}
 
 bool Beats(ElementalAttribute arrow, ElementalAttribute enemy)
 {
@@ -197,6 +215,7 @@ void EnemyController::ShowDamageText(float damage, bool critical, bool isHeadsho
     object.SetLocalScale(damageByArrow ? NumberScale(damage, gameManager->currentStandardMainArrowDamage) : 1);
     number->text->text = isHeadshot ? "HeadShot!" : FormatWhole(damage);
     number->text->color = critical || isHeadshot ? kRed : Color::White();
+    KeepInView(*number->text);
     gameManager->effectObjectPooler->DisableParticleSystem(object, kNumberTime);
 }
 

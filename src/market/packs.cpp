@@ -24,7 +24,6 @@ constexpr Vec2 kOneItemFrame{250, 280}, kSixItemFrame{637.7f, 492.7f};
 constexpr int kDaysPerWrap = ToInt(TimeManager::kClockWrap / TimeManager::kDay);
 /// Where a purchase stops following the clock back: a whole turn before it, when every day of a calendar is due.
 constexpr float kLongestAgo = -TimeManager::kClockWrap;
-constexpr Color kPriceOutOfReach = Color::FromBytes(255, 150, 140);
 
 int& TimesBought(int pack)
 {
@@ -180,7 +179,8 @@ void MarketManager::DrawPackOffer(int pack)
 void MarketManager::TintPackPrice()
 {
     const bool outOfReach = purchaseButton->interactable && Kexo::kCoupons.Get() < PriceOf(shownPack_);
-    purchaseButtonText->color = outOfReach ? kPriceOutOfReach : Color::FromBytes(255, 255, 255);
+    const UIReference& ui = *UIReference::instance;
+    purchaseButtonText->color = outOfReach ? ui.unavailableColor : ui.availableColor;
 }
 
 void MarketManager::TryInappPurchase(int menu, int pack)

@@ -2,8 +2,10 @@
 #include "battle/damage_text.h"
 #include "core/data_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "playtest/inspect.h"
 #include "support/enemy_test.h"
 #include "tables/stage_info_manager.h"
 
@@ -151,6 +153,27 @@ TEST_F(EnemyRules, DamageNumbersShowHowHardAHitWasAndSparksStopAtStage270)
     EXPECT_EQ(text()->text, "HeadShot!");
     EXPECT_EQ(text()->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(Effects("Headshot"), 1);
+}
+
+TEST_F(EnemyRules, ANumberAtTheEdgeOfTheFieldReadsWhole)
+{
+    battle.currentStandardMainArrowDamage = 100;
+    const Rect view = Camera::MainView();
+    const auto numberAt = [&](float x) -> SceneObject& {
+        EnemyController& enemy = PlaceStill("turnip", 1e9f, {x, 0});
+        enemy.TakeDamage(123456, arrow, true);
+        return *battle.worldCanvas->Object().Children().front();
+    };
+    SceneObject& inField = numberAt(0);
+    SceneObject& atRight = numberAt(view.max.x - 0.2f);
+    SceneObject& atLeft = numberAt(view.min.x + 0.2f);
+    // At the height of the pop, when the number is at its widest.
+    session.Wait(0.08f);
+    EXPECT_EQ(inField.Descendant("Number").LocalPosition().x, 0);
+    for (const std::string& fault : InspectOverlaps())
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("DamageNumber")));
+    EXPECT_LT(atRight.Descendant("Number").Position().x, atRight.Position().x);
+    EXPECT_GT(atLeft.Descendant("Number").Position().x, atLeft.Position().x);
 }
 
 TEST_F(EnemyRules, ArmorSwallowsTheHitThatBreaksIt)

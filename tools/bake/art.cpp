@@ -96,6 +96,8 @@ void StoreSprites(const Sheet& sheet, const fs::path& folder)
         SetAttribute(entry, "pivot", NumberList({-sprite.box.x, -sprite.box.y}));
         if (!sprite.border.empty())
             SetAttribute(entry, "border", NumberList(sprite.border));
+        if (!sprite.frame.empty())
+            SetAttribute(entry, "frame", NumberList(sprite.frame));
 
         Image padded = sprite.image.Region(
             {-kExtrusion, -kExtrusion, sprite.image.Width() + 2 * kExtrusion, sprite.image.Height() + 2 * kExtrusion});

@@ -56,6 +56,7 @@ std::size_t Sheet::AddSprite(pugi::xml_node group, const std::string& id)
 {
     Sprite sprite{.name = fmt::format("{}/{}", source.Path().stem().string(), id),
                   .border = source.Numbers(group, "data-border", 4),
+                  .frame = source.Numbers(group, "data-frame", 4),
                   .isPart = HasClass(group, "part")};
     if (std::ranges::count(sprites, sprite.name, &Sprite::name) > 0)
         source.Fail(group, fmt::format("there is already a sprite \"{}\"", sprite.name));
@@ -68,10 +69,13 @@ std::size_t Sheet::AddSprite(pugi::xml_node group, const std::string& id)
         source.Fail(group, rendererError.what());
     }
 
-    const std::vector<double>& border = sprite.border;
-    if (!border.empty() && (std::ranges::min(border) < 0 || border[0] + border[2] > sprite.box.width ||
-                            border[1] + border[3] > sprite.box.height))
-        source.Fail(group, fmt::format("data-border does not fit in {} x {}", sprite.box.width, sprite.box.height));
+    for (const auto& [rim, attribute] : {std::pair{&sprite.border, "data-border"}, {&sprite.frame, "data-frame"}}) {
+        const std::vector<double>& sides = *rim;
+        if (!sides.empty() && (std::ranges::min(sides) < 0 || sides[0] + sides[2] > sprite.box.width ||
+                               sides[1] + sides[3] > sprite.box.height))
+            source.Fail(group,
+                        fmt::format("{} does not fit in {} x {}", attribute, sprite.box.width, sprite.box.height));
+    }
 
     sprites.push_back(std::move(sprite));
     return sprites.size() - 1;

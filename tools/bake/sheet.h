@@ -11,6 +11,7 @@ struct Sprite {
     std::string name;
     Box box;
     std::vector<double> border; ///< Left, top, right, bottom; empty unless nine-sliced.
+    std::vector<double> frame;  ///< The rim that a tile's contents keep off, in the same order; empty if it has none.
     Image image;
     bool isPart = false;
 };

@@ -19,6 +19,13 @@ bool IsLessonRunning()
     return FindComponent<TutorialManager>().IsRunning();
 }
 
+const SceneObject* LessonHand()
+{
+    const SceneObject* manager = SceneObject::Find(TutorialManager::kTypeName);
+    const TutorialManager* tutorial = manager ? manager->Get<TutorialManager>() : nullptr;
+    return tutorial ? static_cast<const SceneObject*>(tutorial->tutorialIndicator) : nullptr;
+}
+
 void FollowLesson(Session& session, int steps)
 {
     const TutorialManager& tutorial = FindComponent<TutorialManager>();

@@ -89,6 +89,9 @@ void Inspect(const Line& line)
     for (const std::string& fault : InspectLabels(line.inspection.mayBeEmpty))
         if (line.inspection.faults.insert(fault).second)
             line.out << fault << '\n';
+    for (const std::string& fault : InspectOverlaps())
+        if (line.inspection.faults.insert(fault).second)
+            line.out << fault << '\n';
     for (const std::string& fault : InspectTouchTargets())
         if (line.inspection.faults.insert(fault).second)
             line.out << fault << '\n';

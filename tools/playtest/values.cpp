@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/store/preference_store.h"
 #include "platform/ui/text.h"
+#include "playtest/inspect.h"
 
 #include <fmt/format.h>
 
@@ -164,7 +165,9 @@ std::string ReadValue(std::string_view name)
         return TextForm<bool>::Format(ObjectAt(subject).IsActive());
     if (kind == "tagged")
         return std::to_string(SceneObject::FindAllTagged(subject).size());
-    Fail(fmt::format("expected pref:, text:, shown: or tagged:, not \"{}:\"", kind));
+    if (kind == "contrast")
+        return fmt::format("{:.2f}", ContrastBehind(ObjectAt(subject).Require<Text>()));
+    Fail(fmt::format("expected pref:, text:, shown:, tagged: or contrast:, not \"{}:\"", kind));
 }
 
 void WriteValue(std::string_view name, std::string_view text)

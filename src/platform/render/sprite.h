@@ -28,6 +28,8 @@ struct SpriteInfo {
     Vec2 size{};  ///< In art pixels.
     Vec2 pivot{}; ///< In art pixels from its bottom-left corner, y up.
     SpriteBorder border;
+    /// The rim of a tile's art that what is laid on the tile keeps off, in art pixels; none for most sprites.
+    SpriteBorder frame;
     PixelRect place; ///< On the page.
     /// Large and without a see-through pixel, so worth drawing unblended. Known once its page has been loaded.
     std::atomic<bool> backdrop = false;
@@ -51,6 +53,7 @@ public:
     Vec2 Size() const { return Info().size; }
     Vec2 Pivot() const { return Info().pivot; }
     const SpriteBorder& Border() const { return Info().border; }
+    const SpriteBorder& Frame() const { return Info().frame; }
     bool HasBorder() const { return Border().left + Border().top + Border().right + Border().bottom > 0; }
     /// Its box around its pivot, in world units.
     Rect Bounds() const { return {-Pivot() / kPixelsPerUnit, (Size() - Pivot()) / kPixelsPerUnit}; }

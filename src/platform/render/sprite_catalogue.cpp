@@ -74,6 +74,10 @@ void SpriteCatalogue::AddSprite(AtlasPage& page, const Markup& element)
         const auto [left, top, right, bottom] = Numbers<4>(element, "border");
         sprite.border = {left, top, right, bottom};
     }
+    if (element.Find("frame")) {
+        const auto [left, top, right, bottom] = Numbers<4>(element, "frame");
+        sprite.frame = {left, top, right, bottom};
+    }
     if (!byName_.emplace(sprite.name, &sprite).second)
         element.Fail(fmt::format("expected only one sprite called \"{}\"", sprite.name));
 }

@@ -179,6 +179,28 @@ void TextLayout::Draw(DrawList& list, const Affine& toWorld, Rect box, const Tex
     });
 }
 
+std::optional<Rect> TextLayout::Ink(Rect box, const TextPaint& paint, float toPixels) const
+{
+    const Rect place = Place(box);
+    const Vec2 topLeft{place.min.x, place.max.y};
+    std::optional<Rect> ink;
+    const auto add = [&](const PlacedGlyph& glyph, float spread, float drop) {
+        const auto cutout = GlyphAtlas::Instance().Find(glyph.id, GlyphAtlas::ResolutionFor(glyph.size * toPixels),
+                                                        spread + (glyph.bold ? kBoldSpread : 0));
+        if (!cutout.page)
+            return;
+        const Vec2 origin = topLeft + glyph.origin - Vec2{0, drop * glyph.size};
+        const Rect area{origin + cutout.area.min * glyph.size, origin + cutout.area.max * glyph.size};
+        ink = ink ? Rect{glm::min(ink->min, area.min), glm::max(ink->max, area.max)} : area;
+    };
+    for (const PlacedGlyph& glyph : glyphs_) {
+        add(glyph, paint.outline, 0);
+        if (paint.drop > 0)
+            add(glyph, paint.outline, paint.drop);
+    }
+    return ink;
+}
+
 void SetTextLanguage(std::string_view tag)
 {
     Language() = tag;

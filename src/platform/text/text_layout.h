@@ -4,6 +4,7 @@
 #include "platform/text/text_style.h"
 
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     Rect Place(Rect box) const;
     /// Draws it aligned in `box`, as sharp as the screen allows at any scale.
     void Draw(DrawList& list, const Affine& toWorld, Rect box, const TextPaint& paint) const;
+    /// Where `Draw` would put ink, outline and shadow included, in the space of `box`; none for a text with no ink.
+    /// `toPixels` is how many screen pixels one unit of that space takes.
+    std::optional<Rect> Ink(Rect box, const TextPaint& paint, float toPixels) const;
 
 private:
     std::vector<PlacedGlyph> glyphs_; ///< From the text's top-left corner.

@@ -76,18 +76,27 @@ Sprite Image::ShownSprite() const
     return button && !button->interactable && button->disabledSprite ? button->disabledSprite : sprite;
 }
 
+std::optional<Rect> Image::DrawnArea() const
+{
+    const Sprite shown = ShownSprite();
+    if (!shown && !solid)
+        return std::nullopt;
+    if (unstretched && shown)
+        return Rect{-shown.Pivot(), shown.Size() - shown.Pivot()};
+    return keepAspect && shown ? FitInside(Object().LocalRect(), shown.Size()) : Object().LocalRect();
+}
+
 void Image::Draw(DrawList& list, const Look& look) const
 {
     const Sprite shown = ShownSprite();
     const Paint paint{color * look.tint, additive};
     const float amount = FillAmount();
-    if ((!shown && !solid) || paint.color.a <= 0.0f || amount == 0.0f)
+    const std::optional<Rect> drawn = DrawnArea();
+    if (!drawn || paint.color.a <= 0.0f || amount == 0.0f)
         return;
 
     const Affine toWorld = look.ToWorld(Object());
-    Rect area = keepAspect && shown ? FitInside(Object().LocalRect(), shown.Size()) : Object().LocalRect();
-    if (unstretched)
-        area = {-shown.Pivot(), shown.Size() - shown.Pivot()};
+    Rect area = *drawn;
     const int axis = AxisOf(fill);
     const Rect filled = Leading(area, fill, area.Size()[axis] * amount);
 

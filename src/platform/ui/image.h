@@ -4,6 +4,8 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/graphic.h"
 
+#include <optional>
+
 namespace qw {
 
 /// Where a partly filled image begins. The two radial fills begin at the top.
@@ -31,13 +33,15 @@ class Image : public Graphic {
     /// Gives the object the size of the sprite.
     void SetNativeSize();
     void ShowAtNativeSize(Sprite shown);
+    /// The sprite drawn now: a disabled button's own, if it has one.
+    Sprite ShownSprite() const;
+    /// Where the whole sprite or rectangle is drawn, in its object's space, before any fill; none if it draws nothing.
+    std::optional<Rect> DrawnArea() const;
 
     void OnCreate() override;
     void Draw(DrawList& list, const Look& look) const override;
 
 private:
-    Sprite ShownSprite() const;
-
     float fillAmount_ = 1.0f;
 };
 

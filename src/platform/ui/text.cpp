@@ -39,6 +39,19 @@ const TextLayout& Text::LayOut(Cached& cached, Vec2 box, float minSize) const
     return cached.layout;
 }
 
+std::optional<Rect> Text::InkArea() const
+{
+    if (Shown().empty())
+        return std::nullopt;
+    const float toPixels = std::abs(Object().WorldScale().y) * kPixelsPerUnit;
+    return Fitted().Ink(Object().LocalRect(), Paint(color), toPixels);
+}
+
+TextPaint Text::Paint(Color tint) const
+{
+    return {tint, outline ? TextPaint::kOutline : 0.0f, shadow ? TextPaint::kDrop : 0.0f, outlineColor};
+}
+
 void Text::Validate() const
 {
     Expect(fontSize > 0.0f, "a fontSize above 0");
@@ -53,9 +66,7 @@ void Text::Draw(DrawList& list, const Look& look) const
     const bool hasBox = box.Size().x > 0.0f && box.Size().y > 0.0f;
     if (Shown().empty() || (hasBox && !list.MayShow(toWorld, {box.min - fontSize, box.max + fontSize})))
         return;
-    Fitted().Draw(
-        list, toWorld, box,
-        {color * look.tint, outline ? TextPaint::kOutline : 0.0f, shadow ? TextPaint::kDrop : 0.0f, outlineColor});
+    Fitted().Draw(list, toWorld, box, Paint(color * look.tint));
 }
 
 } // namespace qw

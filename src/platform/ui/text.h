@@ -36,11 +36,15 @@ class Text : public Graphic {
     const TextLayout& Fitted() const;
     /// The room that it takes without shrinking, in lines no longer than `width`.
     Vec2 PreferredSize(float width = kUnbounded) const;
+    /// Where its letters and their outline are drawn, in its object's space; none while it shows nothing.
+    std::optional<Rect> InkArea() const;
 
     void Validate() const override;
     void Draw(DrawList& list, const Look& look) const override;
 
 private:
+    TextPaint Paint(Color tint) const;
+
     /// A layout and what it was made from.
     struct Cached {
         std::string text;
