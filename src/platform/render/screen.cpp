@@ -3,9 +3,14 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/page_textures.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace qw {
 namespace {
@@ -56,11 +61,44 @@ private:
     }
 };
 
+/// Whether the desktop can make a window fill the screen. Under X that is the window manager's work, and SDL asks for
+/// it without looking: with nobody to answer, SDL takes the window for a full-screen one while it keeps its size, and
+/// the picture is drawn for a screen that is not there.
+bool DesktopFillsScreens(SDL_Window& window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (supported == None || fullscreen == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    constexpr long kMostAtoms = 4096;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, kMostAtoms, False, XA_ATOM, &type,
+                           &format, &count, &remaining, &data) != Success ||
+        !data)
+        return false;
+    const std::span atoms(reinterpret_cast<const Atom*>(data), count);
+    const bool found = format == 32 && std::ranges::find(atoms, fullscreen) != atoms.end();
+    XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 SdlPtr<SDL_Window> OpenWindow(const ScreenOptions& options)
 {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -171,9 +209,15 @@ struct Screen::Device {
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     PageTextures textures;
+    /// Where the window was before it was made to cover the screen by hand, for want of a window manager.
+    std::optional<SDL_Rect> windowed;
 };
 
-Screen::Screen(const ScreenOptions& options) : device_(std::make_unique<Device>(options)) {}
+Screen::Screen(const ScreenOptions& options) : device_(std::make_unique<Device>(options))
+{
+    if (options.fullscreen && !options.offscreen)
+        ToggleFullscreen();
+}
 
 Screen::~Screen() = default;
 
@@ -255,8 +299,27 @@ void Screen::SetIcon(const Bitmap& icon)
 void Screen::ToggleFullscreen()
 {
     SDL_Window* window = device_->window.get();
+    if (const auto windowed = std::exchange(device_->windowed, std::nullopt)) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed->w, windowed->h);
+        SDL_SetWindowPosition(window, windowed->x, windowed->y);
+        return;
+    }
     const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen || DesktopFillsScreens(*window)) {
+        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With no window manager, a window as large as the screen, at its corner, is all that full screen means.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0)
+        return;
+    SDL_Rect& windowed = device_->windowed.emplace();
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
 }
 
 } // namespace qw
