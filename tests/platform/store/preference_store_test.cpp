@@ -178,6 +178,22 @@ TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
     EXPECT_EQ(GoldAfterCrash(), 2);
 }
 
+TEST_F(PreferenceStoreTest, StartsOnAFullDiskFromTheLogOfARunThatWasCutShort)
+{
+    PreferenceStore store(folder.path);
+    store.SetInt("gold", 1);
+    store.Commit();
+    const TempFolder wreck;
+    fs::copy(folder.path, wreck.path);
+    fs::remove(wreck.path / "preferences.db-shm");
+    ASSERT_GT(fs::file_size(wreck.path / "preferences.db-wal"), 0);
+
+    const FullDisk disk(1000);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PreferenceStore(wreck.path).GetInt("gold", -1), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(PreferenceStoreTest, WritesNothingOverADamagedSaveUntilItsCopyExists)
 {
     PreferenceStore store(folder.path);
