@@ -48,6 +48,8 @@ public:
     void OnPause(bool) override { framesUntilRetry_ = 0; }
     /// Commits at once. A failure is reported, leaves the last commit intact and keeps the writes for the next try.
     bool Commit();
+    /// The last try to write failed.
+    bool IsFailing() const { return failing_; }
 
     /// Sets aside a copy of what is on disk, for a reader that found it damaged. Nothing is committed until the copy
     /// exists.

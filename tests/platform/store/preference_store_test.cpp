@@ -1,12 +1,11 @@
 #include "platform/store/preference_store.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -15,22 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// While it lives, no file can be written beyond a size, as on a disk that is filling up.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        const rlimit full{bytes, normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
-
-private:
-    rlimit normal_{};
-};
 
 /// Runs a step as someone whom file permissions bind, which root is not: as root, the folder is handed to the user
 /// "nobody" and the step runs in a child process of that user. Returns the step's result.
