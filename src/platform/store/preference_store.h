@@ -24,7 +24,7 @@ public:
 
     static PreferenceStore& Current() { return World::Current().Service<PreferenceStore>(); }
 
-    /// The application's folder below the user's data folder.
+    /// The application's folder below the user's data folder. Throws if the user has no home folder.
     static std::filesystem::path UserFolder(std::string_view application);
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }

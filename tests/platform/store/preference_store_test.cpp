@@ -161,6 +161,43 @@ TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
     EXPECT_EQ(GoldAfterCrash(), 2);
 }
 
+TEST_F(PreferenceStoreTest, TheUsersFolderIsBelowTheDataHomeOrAHomeThatIsThere)
+{
+    const std::string home = folder.path / "home";
+    const std::string data = folder.path / "data";
+    fs::create_directory(home);
+    const struct {
+        const char* dataHome;
+        std::string home;
+        std::string folder;
+    } cases[] = {
+        {nullptr, home, home + "/.local/share/game"},
+        {data.c_str(), home, data + "/game"},
+        {"relative/data", home, home + "/.local/share/game"},
+        {data.c_str(), "", data + "/game"},
+        {nullptr, "", ""},
+        {nullptr, home + "/gone", ""},
+    };
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto dataHomeBefore = variable("XDG_DATA_HOME");
+    const auto homeBefore = variable("HOME");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.home);
+        each.dataHome ? setenv("XDG_DATA_HOME", each.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", each.home.c_str(), 1);
+        if (each.folder.empty())
+            EXPECT_THAT([] { PreferenceStore::UserFolder("game"); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("--save-dir")));
+        else
+            EXPECT_EQ(PreferenceStore::UserFolder("game"), each.folder);
+    }
+    dataHomeBefore ? setenv("XDG_DATA_HOME", dataHomeBefore->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    homeBefore ? setenv("HOME", homeBefore->c_str(), 1) : unsetenv("HOME");
+}
+
 TEST_F(PreferenceStoreTest, StartsOnAFullDiskFromTheLogOfARunThatWasCutShort)
 {
     PreferenceStore store(folder.path);
