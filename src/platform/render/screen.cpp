@@ -3,6 +3,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/page_textures.h"
 
+#include <SDL_opengl.h>
 #include <SDL_syswm.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace qw {
@@ -122,6 +124,16 @@ SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window)
     return renderer;
 }
 
+/// One of OpenGL's functions, where the renderer draws with OpenGL.
+template <class Function>
+Function OpenGlFunction(SDL_Renderer& renderer, const char* name)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return nullptr;
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 Uint8 ToByte(float channel)
 {
     return static_cast<Uint8>(std::lround(Clamp01(channel) * 255));
@@ -205,10 +217,28 @@ struct Screen::Device {
                               static_cast<int>(batch.count), nullptr, 0, 0);
     }
 
+    /// Reads the screen straight into the bitmap, where OpenGL draws it. SDL's own reading goes through a buffer of
+    /// the screen's size that it makes and frees each time, which cost more than the drawing.
+    bool ReadPixels(Bitmap& into)
+    {
+        if (!readPixels || !packPixels)
+            return false;
+        SDL_RenderFlush(renderer.get());
+        packPixels(GL_PACK_ALIGNMENT, 4);
+        packPixels(GL_PACK_ROW_LENGTH, 0);
+        readPixels(0, 0, into.width, into.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, into.pixels.data());
+        // OpenGL's rows go up the screen.
+        for (int top = 0, bottom = into.height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(&into.At(0, top), &into.At(0, top) + into.width, &into.At(0, bottom));
+        return true;
+    }
+
     Video video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     PageTextures textures;
+    decltype(&glReadPixels) readPixels = OpenGlFunction<decltype(&glReadPixels)>(*renderer, "glReadPixels");
+    decltype(&glPixelStorei) packPixels = OpenGlFunction<decltype(&glPixelStorei)>(*renderer, "glPixelStorei");
     /// Where the window was before it was made to cover the screen by hand, for want of a window manager.
     std::optional<SDL_Rect> windowed;
 };
@@ -277,12 +307,21 @@ std::int64_t Screen::HeldTextureBytes() const
 
 Bitmap Screen::Capture()
 {
-    const PixelRect output = device_->Output();
-    Bitmap bitmap(output.width, output.height);
-    SDL_RenderSetViewport(device_->renderer.get(), nullptr);
-    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0)
-        ThrowSdlError("cannot read the screen");
+    Bitmap bitmap;
+    Capture(bitmap);
     return bitmap;
+}
+
+void Screen::Capture(Bitmap& into)
+{
+    const PixelRect output = device_->Output();
+    if (into.width != output.width || into.height != output.height)
+        into = Bitmap(output.width, output.height);
+    if (device_->ReadPixels(into))
+        return;
+    SDL_RenderSetViewport(device_->renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, kBitmapFormat, into.pixels.data(), Pitch(into)) != 0)
+        ThrowSdlError("cannot read the screen");
 }
 
 void Screen::Present()
