@@ -82,8 +82,7 @@ void SaveManager::Update()
 void SaveManager::OnApplicationQuit()
 {
     SaveAllData();
-    // What is not on the disk now goes with the program. The game's screen is closing, so a box of the system's says
-    // so.
+    // What is not on the disk now is lost with the program, and the game's own screen is closing.
     if (!PreferenceStore::Current().Commit())
         Device::Current().ShowMessage(Tr(GeneralText::Notice), Tr(GeneralText::ProgressNotKept));
 }

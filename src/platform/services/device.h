@@ -74,15 +74,15 @@ private:
 /// A machine for scripted runs, which only notes what it is asked to do.
 class VirtualDevice final : public Device {
 public:
-    explicit VirtualDevice(SystemLanguage language = SystemLanguage::English) : Device(language) {}
-
-    void KeepScreenAwake() override { screenKeptAwake = true; }
-    void ShowMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
-
     struct Message {
         std::string title;
         std::string text;
     };
+
+    explicit VirtualDevice(SystemLanguage language = SystemLanguage::English) : Device(language) {}
+
+    void KeepScreenAwake() override { screenKeptAwake = true; }
+    void ShowMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
 
     bool screenKeptAwake = false;
     std::vector<std::string> openedUrls;
