@@ -1,5 +1,5 @@
 # What the window tests share: a scratch folder, a display of their own, and the game, which is their first argument.
-# With WINDOW_MANAGER set to a window manager's command, the display has that manager; without it, it has none.
+# With WINDOW_MANAGER=openbox the display has that window manager; without it, it has none.
 set -euo pipefail
 game=$(readlink -f "$1")
 scratch=$(mktemp -d)
