@@ -53,10 +53,12 @@ void DrawSpritesOffscreen(benchmark::State& state)
     Scatter(world, state.range());
     Screen screen({.offscreen = true});
     DrawList list;
+    Bitmap shown;
     const auto frame = [&] {
         CollectScene(list, screen.ViewSize());
         screen.Draw(list);
-        benchmark::DoNotOptimize(screen.Capture());
+        screen.Capture(shown);
+        benchmark::DoNotOptimize(shown.pixels.data());
     };
     frame();
     frame();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the real game in a window of 1280 x 720 under Xvfb: start-up, frame rate, memory, and rest when minimised.
-# Usage: window.sh PROGRAM PLAYTEST
+# Usage: window.sh PROGRAM PLAYTEST [LARGE_ALLOCATIONS_LIBRARY]
 playtest=$(readlink -f "$2")
+preload=$(readlink -f "${3:-$(dirname "$1")/bench/large_allocations.so}")
 source "$(dirname "$0")/../tests/window/desktop.sh"
 
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
@@ -21,7 +22,7 @@ start_display
 # Mesa writes the frame rate into a file, twice a second.
 export GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_DUMP_DIR=$PWD
 launched=$(milliseconds)
-QUIVERWALL_MILESTONES=1 "$game" --save-dir save 2>game.log &
+QUIVERWALL_MILESTONES=1 QUIVERWALL_LARGE_ALLOCATIONS=$PWD/large.log LD_PRELOAD=$preload "$game" --save-dir save 2>game.log &
 pid=$!
 until find_window && [[ $(colour_at 640 100) != 000000* ]]; do :; done 2>/dev/null
 polled_title=$(($(milliseconds) - launched))
@@ -33,13 +34,21 @@ echo "  main() began after $(after_launch main) ms, the window was open after $(
 
 tap 930 655
 sleep 2
+battle_began=$(milliseconds)
 xdotool mousemove --window "$window" 900 400 mousedown 1 sleep 20 mouseup 1
+battle_ended=$(milliseconds)
 resident=$(megabytes "$pid" VmRSS)
 textures=$(last_count texture-bytes)
 echo "all the art was warmed up after $(after_launch art-warmed-up) ms"
 echo "resident memory in a battle: $resident MB, the graphics driver included"
 echo "  of which pictures handed to the driver: $textures MB; the rest, $((resident - textures)) MB, still counts the driver's own code and buffers"
 echo "  held by the game: decoded sounds $(last_count sound-bytes) MB, painted glyphs $(last_count glyph-bytes) MB"
+# Lines of SIZE TIME LIBRARY, from the library that the game was started with.
+touch large.log
+echo "blocks of 1 MiB or more asked for in 20 s of battle, by the library that asked: $(awk -v from="$battle_began" \
+    -v to="$battle_ended" '$2 >= from && $2 <= to { count[$3]++; bytes[$3] += $1; any = 1 }
+        END { for (name in count) printf "%s %d (%d MB) ", name, count[name], bytes[name] / 1000000; if (!any) printf "none" }' \
+    large.log); in all, from the launch on: $(wc -l <large.log)"
 
 xdotool windowunmap "$window" sleep 1
 before=$(processor_ticks)

@@ -5,11 +5,13 @@
 #include "platform/base/log.h"
 #include "platform/base/milestones.h"
 #include "platform/content/scene_loader.h"
+#include "platform/services/device.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <random>
 
@@ -18,14 +20,17 @@ namespace {
 
 constexpr const char* kProgram = "quiverwall";
 constexpr const char* kTitle = "Quiverwall";
+constexpr const char* kCannotStart = "Quiverwall cannot start";
 constexpr const char* kDescription = "Five archers hold the wall. Click or touch to play; Escape goes back.";
 constexpr std::string_view kIcon = "title/icon";
 
 void Play(const Options& options)
 {
+    auto store = std::make_unique<PreferenceStore>(options.saveDir.empty() ? PreferenceStore::UserFolder(kProgram)
+                                                                           : options.saveDir);
     Window window({.title = kTitle, .fullscreen = options.fullscreen}, Sprite::Named(kIcon));
     World world(std::random_device{}());
-    ProvideSystemServices(world, options.saveDir.empty() ? PreferenceStore::UserFolder(kProgram) : options.saveDir);
+    ProvideSystemServices(world, std::move(store));
     world.Provide<AudioOutput>(std::make_unique<MixerOutput>());
     SetUpGame(world);
     SceneLoader::Current().Load(kTitleScene);
@@ -39,16 +44,26 @@ int main(int argc, char* argv[])
 {
     using namespace qw;
     Milestones::Note("main");
+    Options options;
     try {
-        const Options options =
-            ParseOptions({argv, argv + argc}, {kProgram, std::string(Device::Version()), kDescription});
-        if (options.reply)
-            fmt::print("{}", *options.reply);
-        else
-            Play(options);
+        options = ParseOptions({argv, argv + argc}, {kProgram, std::string(Device::Version()), kDescription});
+    } catch (const std::exception& error) {
+        Log::Report(fmt::format("{}: {}", kProgram, error.what()));
+        return EXIT_FAILURE;
+    }
+    if (options.reply) {
+        fmt::print("{}", *options.reply);
+        return EXIT_SUCCESS;
+    }
+    try {
+        Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Report(fmt::format("{}: {}", kProgram, error.what()));
+        // A game started from a menu has nobody reading its standard error.
+        std::string why = fmt::format("{}.", error.what());
+        why.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(why.front())));
+        ShowMessageBox(kCannotStart, why);
         return EXIT_FAILURE;
     }
 }

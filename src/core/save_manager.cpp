@@ -7,11 +7,14 @@
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
+#include "lobby/main_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/describe.h"
+#include "platform/services/device.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/stored_text.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/translation.h"
 
 #include <fmt/format.h>
 
@@ -66,9 +69,22 @@ void SaveManager::OnApplicationPause(bool pauseStatus)
     }
 }
 
+void SaveManager::Update()
+{
+    const bool failing = PreferenceStore::Current().IsFailing();
+    if (failing == toldOfFailure_)
+        return;
+    toldOfFailure_ = failing;
+    FindComponent<MainManager>().OpenCommonAlertPopup(
+        Tr(GeneralText::Notice), Tr(failing ? GeneralText::SavingFails : GeneralText::SavingWorksAgain));
+}
+
 void SaveManager::OnApplicationQuit()
 {
     SaveAllData();
+    // What is not on the disk now is lost with the program, and the game's own screen is closing.
+    if (!PreferenceStore::Current().Commit())
+        Device::Current().ShowMessage(Tr(GeneralText::Notice), Tr(GeneralText::ProgressNotKept));
 }
 
 void SaveManager::ExitGame()

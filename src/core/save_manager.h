@@ -40,6 +40,8 @@ class SaveManager : public Component {
     void LoadFromString(const std::string& savedData);
 
     void OnCreate() override;
+    /// Tells the player when saving begins to fail, and when it works again.
+    void Update() override;
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationQuit() override;
 
@@ -58,6 +60,8 @@ private:
     bool clockIsCurrent_ = false;
     /// A pause has left its stamp, and the resume is still to come.
     bool away_ = false;
+    /// What the player has last been told of saving.
+    bool toldOfFailure_ = false;
 };
 
 } // namespace qw

@@ -89,7 +89,10 @@ QW_ENUM(GeneralText,
     ReviewYes,             // 75
     ReviewNo,              // 76
     CloudLoadTooSoon,      // 77
-    Quoted);               // 78: & between the language's quotation marks
+    Quoted,                // 78: & between the language's quotation marks
+    SavingFails,           // 79
+    SavingWorksAgain,      // 80
+    ProgressNotKept);      // 81
 
 /// An arrow's stats.
 QW_ENUM(StatusText, Damage, AttackRate, CriticalRate, CriticalDamage);

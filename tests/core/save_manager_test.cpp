@@ -3,7 +3,11 @@
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
+#include "lobby/main_manager.h"
+#include "platform/ui/text.h"
+#include "support/full_disk.h"
 #include "support/full_record.h"
+#include "tables/translation.h"
 
 namespace qw {
 namespace {
@@ -160,6 +164,46 @@ TEST_F(SaveManagerTest, SavesByItselfEveryTwentyRealMinutes)
     EXPECT_EQ(SavedGold(), 0);
     RunSeconds(2);
     EXPECT_EQ(SavedGold(), 9);
+}
+
+TEST_F(SaveManagerTest, ThePlayerHearsWhenSavingFailsWhenItWorksAgainAndWhatAQuitCouldNotKeep)
+{
+    RunSeconds(3);
+    const MainManager& lobby = FindComponent<MainManager>();
+    // The messages of the shared alert, one for each time that it opens.
+    const auto alertsWithin = [&](double seconds) {
+        std::vector<std::string> alerts;
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+            const float left = lobby.alertPopupCloseTimer;
+            world->RunFrame();
+            if (lobby.alertPopupCloseTimer > left)
+                alerts.push_back(lobby.descText->text);
+        }
+        return alerts;
+    };
+    const auto& quitMessages = static_cast<VirtualDevice&>(Device::Current()).messages;
+    using testing::ElementsAre;
+
+    Store().SetString("long", std::string(500'000, 'x'));
+    {
+        const FullDisk disk(100'000);
+        EXPECT_THAT(alertsWithin(5), ElementsAre(Tr(GeneralText::SavingFails)));
+        EXPECT_EQ(lobby.titleText->text, Tr(GeneralText::Notice));
+    }
+    EXPECT_THAT(alertsWithin(3), ElementsAre(Tr(GeneralText::SavingWorksAgain)));
+
+    ++Data().currentGold;
+    world->Quit();
+    EXPECT_THAT(quitMessages, testing::IsEmpty());
+    ++Data().currentGold;
+    {
+        const FullDisk disk(100'000);
+        Store().SetString("long", std::string(600'000, 'y'));
+        world->Quit();
+    }
+    ASSERT_EQ(quitMessages.size(), 1);
+    EXPECT_EQ(quitMessages[0].title, Tr(GeneralText::Notice));
+    EXPECT_EQ(quitMessages[0].text, Tr(GeneralText::ProgressNotKept));
 }
 
 } // namespace

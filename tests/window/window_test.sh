@@ -3,13 +3,29 @@
 # Usage: window_test.sh PROGRAM
 source "$(dirname "$0")/desktop.sh"
 
-# The game must stop with one line that holds the given words.
+# The game, started by the rest of the arguments, must stop with status 1 and one line that holds the given words,
+# before it opens a window; and where there is a display, it must say why in a box of its own too.
 refuses() {
-    local status=0
-    timeout 60 "$game" "${@:2}" 2>refusal || status=$?
-    ((status == 1)) && [[ $(wc -l <refusal) == 1 ]] && grep -q -- "$1" refusal ||
-        fail "expected one line about '$1' and status 1, got status $status and: $(cat refusal)"
+    local words=$1 status=0
+    shift
+    QUIVERWALL_MILESTONES=1 timeout 60 "$@" 2>refusal &
+    local refusing=$!
+    if [[ -n ${DISPLAY:-} ]]; then
+        eventually "no box says why the game cannot start ($words)" find_box
+        # Until it closes: a key that comes before the box listens is lost.
+        while kill -0 "$refusing" 2>/dev/null; do
+            xdotool key --window "$box" Return 2>/dev/null || true
+            sleep 0.2
+        done
+    fi
+    wait "$refusing" || status=$?
+    grep -v '^milestone \|^count ' refusal >reason || true
+    ! grep -q '^milestone window-open' refusal || fail "a window opened before the game refused to start ($words)"
+    ((status == 1)) && [[ $(wc -l <reason) == 1 ]] && grep -q -- "$words" reason ||
+        fail "expected one line about '$words' and status 1, got status $status and: $(cat reason)"
 }
+
+find_box() { box=$(xwininfo -root -tree | awk '/"Quiverwall cannot start"/ { print $1 }') && [[ -n $box ]]; }
 
 # An ImageMagick figure for a part of the window.
 measure() { import -silent -window "$window" -crop "$1" -format "$2" info:; }
@@ -26,13 +42,17 @@ is_asleep() {
 }
 is_awake() { ! is_asleep; }
 
-refuses --no-such-option --no-such-option
-refuses "no display" --save-dir save
+refuses --no-such-option "$game" --no-such-option
+refuses "no display" "$game" --save-dir save
 
 start_display
+touch not-a-folder
+refuses not-a-folder "$game" --save-dir not-a-folder/save
+refuses --save-dir env -u XDG_DATA_HOME HOME="$PWD/gone" "$game"
+[[ ! -e gone ]] || fail "a home folder that was not there has been made"
 start_game
 eventually "nothing was drawn" is_drawn
-refuses save --save-dir save
+refuses "another copy" "$game" --save-dir save
 
 xdotool windowsize "$window" 640 640
 eventually "a square window is not letterboxed" is_letterboxed

@@ -3,9 +3,16 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/page_textures.h"
 
+#include <SDL_opengl.h>
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace qw {
 namespace {
@@ -56,11 +63,44 @@ private:
     }
 };
 
+/// Whether the desktop can make a window fill the screen. Under X that is the window manager's work, and SDL asks for
+/// it without looking: with nobody to answer, SDL takes the window for a full-screen one while it keeps its size, and
+/// the picture is drawn for a screen that is not there.
+bool DesktopFillsScreens(SDL_Window& window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (supported == None || fullscreen == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    constexpr long kMostAtoms = 4096;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, kMostAtoms, False, XA_ATOM, &type,
+                           &format, &count, &remaining, &data) != Success ||
+        !data)
+        return false;
+    const std::span atoms(reinterpret_cast<const Atom*>(data), count);
+    const bool found = format == 32 && std::ranges::find(atoms, fullscreen) != atoms.end();
+    XFree(data);
+    return found;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 SdlPtr<SDL_Window> OpenWindow(const ScreenOptions& options)
 {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -82,6 +122,16 @@ SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window& window)
     if (!renderer)
         ThrowSdlError("cannot draw with OpenGL");
     return renderer;
+}
+
+/// One of OpenGL's functions, where the renderer draws with OpenGL.
+template <class Function>
+Function OpenGlFunction(SDL_Renderer& renderer, const char* name)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return nullptr;
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
 Uint8 ToByte(float channel)
@@ -167,13 +217,37 @@ struct Screen::Device {
                               static_cast<int>(batch.count), nullptr, 0, 0);
     }
 
+    /// Reads the screen straight into the bitmap, where OpenGL draws it. SDL's own reading goes through a buffer of
+    /// the screen's size that it makes and frees each time, which cost more than the drawing.
+    bool ReadPixels(Bitmap& into)
+    {
+        if (!readPixels || !packPixels)
+            return false;
+        SDL_RenderFlush(renderer.get());
+        packPixels(GL_PACK_ALIGNMENT, 4);
+        packPixels(GL_PACK_ROW_LENGTH, 0);
+        readPixels(0, 0, into.width, into.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, into.pixels.data());
+        // OpenGL's rows go up the screen.
+        for (int top = 0, bottom = into.height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(&into.At(0, top), &into.At(0, top) + into.width, &into.At(0, bottom));
+        return true;
+    }
+
     Video video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     PageTextures textures;
+    decltype(&glReadPixels) readPixels = OpenGlFunction<decltype(&glReadPixels)>(*renderer, "glReadPixels");
+    decltype(&glPixelStorei) packPixels = OpenGlFunction<decltype(&glPixelStorei)>(*renderer, "glPixelStorei");
+    /// Where the window was before it was made to cover the screen by hand, for want of a window manager.
+    std::optional<SDL_Rect> windowed;
 };
 
-Screen::Screen(const ScreenOptions& options) : device_(std::make_unique<Device>(options)) {}
+Screen::Screen(const ScreenOptions& options) : device_(std::make_unique<Device>(options))
+{
+    if (options.fullscreen && !options.offscreen)
+        ToggleFullscreen();
+}
 
 Screen::~Screen() = default;
 
@@ -233,12 +307,21 @@ std::int64_t Screen::HeldTextureBytes() const
 
 Bitmap Screen::Capture()
 {
-    const PixelRect output = device_->Output();
-    Bitmap bitmap(output.width, output.height);
-    SDL_RenderSetViewport(device_->renderer.get(), nullptr);
-    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, kBitmapFormat, bitmap.pixels.data(), Pitch(bitmap)) != 0)
-        ThrowSdlError("cannot read the screen");
+    Bitmap bitmap;
+    Capture(bitmap);
     return bitmap;
+}
+
+void Screen::Capture(Bitmap& into)
+{
+    const PixelRect output = device_->Output();
+    if (into.width != output.width || into.height != output.height)
+        into = Bitmap(output.width, output.height);
+    if (device_->ReadPixels(into))
+        return;
+    SDL_RenderSetViewport(device_->renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, kBitmapFormat, into.pixels.data(), Pitch(into)) != 0)
+        ThrowSdlError("cannot read the screen");
 }
 
 void Screen::Present()
@@ -255,8 +338,27 @@ void Screen::SetIcon(const Bitmap& icon)
 void Screen::ToggleFullscreen()
 {
     SDL_Window* window = device_->window.get();
+    if (const auto windowed = std::exchange(device_->windowed, std::nullopt)) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowed->w, windowed->h);
+        SDL_SetWindowPosition(window, windowed->x, windowed->y);
+        return;
+    }
     const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen || DesktopFillsScreens(*window)) {
+        SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With no window manager, a window as large as the screen, at its corner, is all that full screen means.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0)
+        return;
+    SDL_Rect& windowed = device_->windowed.emplace();
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
 }
 
 } // namespace qw

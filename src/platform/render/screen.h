@@ -52,6 +52,9 @@ public:
     std::int64_t HeldTextureBytes() const;
     /// What was last drawn, black bars included. Call it before Present.
     Bitmap Capture();
+    /// The same into a bitmap that keeps its pixels' memory when it has the size already, as it will for a program
+    /// that captures every frame.
+    void Capture(Bitmap& into);
     void Present();
 
     void SetIcon(const Bitmap& icon);

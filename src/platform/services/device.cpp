@@ -90,6 +90,11 @@ bool Device::OpenUrl(std::string_view url)
     return OpenInBrowser(std::string(url));
 }
 
+void ShowMessageBox(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
 void SystemDevice::KeepScreenAwake()
 {
     SDL_DisableScreenSaver();

@@ -30,6 +30,10 @@ SystemLanguage LanguageOfLocale(std::string_view locale);
 /// The language named by the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set.
 SystemLanguage LanguageOfEnvironment();
 
+/// Shows a message in a box of its own, with or without a window, and returns when the player has closed it. Does
+/// nothing where there is no desktop to show it on.
+void ShowMessageBox(const std::string& title, const std::string& text);
+
 /// The machine the game runs on: its language, its browser and its screen.
 class Device {
 public:
@@ -44,6 +48,8 @@ public:
     /// Shows a web page. An empty link opens nothing; one that is not http or https is refused and reported.
     bool OpenUrl(std::string_view url);
     virtual void KeepScreenAwake() = 0;
+    /// For what the game's own screen can no longer show, as it closes.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 
     SystemLanguage language;
     /// The frames a second that the main loop paces itself to.
@@ -59,6 +65,7 @@ public:
     SystemDevice() : Device(LanguageOfEnvironment()) {}
 
     void KeepScreenAwake() override;
+    void ShowMessage(const std::string& title, const std::string& text) override { ShowMessageBox(title, text); }
 
 private:
     bool OpenInBrowser(const std::string& url) override;
@@ -67,12 +74,19 @@ private:
 /// A machine for scripted runs, which only notes what it is asked to do.
 class VirtualDevice final : public Device {
 public:
+    struct Message {
+        std::string title;
+        std::string text;
+    };
+
     explicit VirtualDevice(SystemLanguage language = SystemLanguage::English) : Device(language) {}
 
     void KeepScreenAwake() override { screenKeptAwake = true; }
+    void ShowMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
 
     bool screenKeptAwake = false;
     std::vector<std::string> openedUrls;
+    std::vector<Message> messages;
 
 private:
     bool OpenInBrowser(const std::string& url) override;

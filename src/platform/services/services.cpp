@@ -24,27 +24,29 @@ std::string_view TypesettingTag(SystemLanguage language)
     }
 }
 
-void ProvideLocalServices(World& world, const std::filesystem::path& saveFolder, SystemLanguage language)
+void ProvideLocalServices(World& world, std::unique_ptr<PreferenceStore> store, SystemLanguage language)
 {
     SetTextLanguage(TypesettingTag(language));
-    world.Provide<PreferenceStore>(saveFolder.empty() ? std::make_unique<PreferenceStore>()
-                                                      : std::make_unique<PreferenceStore>(saveFolder));
+    world.Provide<PreferenceStore>(std::move(store));
     world.Provide<GameServices>(std::make_unique<LocalGameServices>());
     world.Provide<ChannelService>(std::make_unique<LocalChannelService>(Markup::Read(kGiftCodes)));
 }
 
 } // namespace
 
-void ProvideSystemServices(World& world, const std::filesystem::path& saveFolder)
+void ProvideSystemServices(World& world, std::unique_ptr<PreferenceStore> store)
 {
-    ProvideLocalServices(world, saveFolder, LanguageOfEnvironment());
+    ProvideLocalServices(world, std::move(store), LanguageOfEnvironment());
     world.Provide<TimeSource>(std::make_unique<SleepAwareTimeSource>(std::make_unique<SystemTimeSource>()));
     world.Provide<Device>(std::make_unique<SystemDevice>());
 }
 
 VirtualServices ProvideVirtualServices(World& world, const VirtualSetup& setup)
 {
-    ProvideLocalServices(world, setup.saveFolder, setup.language);
+    ProvideLocalServices(world,
+                         setup.saveFolder.empty() ? std::make_unique<PreferenceStore>()
+                                                  : std::make_unique<PreferenceStore>(setup.saveFolder),
+                         setup.language);
     return {world.Provide<TimeSource>(std::make_unique<VirtualTimeSource>(setup.now)),
             world.Provide<Device>(std::make_unique<VirtualDevice>(setup.language))};
 }

@@ -4,14 +4,17 @@
 #include "platform/services/time_source.h"
 
 #include <filesystem>
+#include <memory>
 
-// The two ways of giving a world its store, clock, device, game services and channel. Both throw if the save folder
-// cannot be used.
+// The two ways of giving a world its store, clock, device, game services and channel.
 
 namespace qw {
 
-/// The real machine.
-void ProvideSystemServices(World& world, const std::filesystem::path& saveFolder);
+class PreferenceStore;
+
+/// The real machine, with the store of a save folder, which is opened first: whatever keeps the game from starting
+/// is found before its window opens.
+void ProvideSystemServices(World& world, std::unique_ptr<PreferenceStore> store);
 
 struct VirtualSetup {
     /// With none, the store lives in memory.
@@ -26,7 +29,7 @@ struct VirtualServices {
     VirtualDevice& device;
 };
 
-/// A machine on which the same run gives the same result.
+/// A machine on which the same run gives the same result. Throws if the save folder cannot be used.
 VirtualServices ProvideVirtualServices(World& world, const VirtualSetup& setup = {});
 
 } // namespace qw

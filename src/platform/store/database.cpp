@@ -22,11 +22,17 @@ std::string FileUri(const std::filesystem::path& path, Database::Access access)
 
 Database::Database(const std::filesystem::path& path, Access access) : path_(path), handle_(nullptr, sqlite3_close)
 {
-    const int mode = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int mode = access == Access::Write       ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                     : access == Access::ReadAlone ? SQLITE_OPEN_READWRITE
+                                                   : SQLITE_OPEN_READONLY;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(FileUri(path, access).c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     handle_.reset(opened);
     Check(result);
+    // With an exclusive lock taken before the first read, SQLite keeps the write-ahead log's index in its own memory
+    // rather than in a file mapped beside the database, which a full disk can leave without room behind the mapping.
+    if (access == Access::ReadAlone || access == Access::Write)
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::Execute(const char* sql)

@@ -27,6 +27,10 @@ public:
         Read,
         /// Needs no write permission on the folder, but does not see the write-ahead log.
         ReadMainFileOnly,
+        /// Sees the write-ahead log without the shared memory beside the file, which a full disk or a read-only
+        /// folder cannot give. Needs write permission on the file, and holds it alone, as Write does.
+        ReadAlone,
+        /// Holds the file alone until it is closed.
         Write,
     };
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace qw {
 namespace {
 
@@ -91,6 +93,14 @@ PreferenceMap PreferenceFile::Read()
 
 PreferenceMap PreferenceFile::ReadEvenIfWriteProtected() const
 {
+    // Alone, as the writer holds it, SQLite needs nothing beside the file and its log, and so no room on the disk.
+    try {
+        return ReadRows(path_, Database::Access::ReadAlone);
+    } catch (const DatabaseError& error) {
+        if (error.damaged)
+            throw;
+    }
+    // The file may not be written.
     try {
         return ReadRows(path_, Database::Access::Read);
     } catch (const DatabaseError& error) {
@@ -117,7 +127,9 @@ fs::path PreferenceFile::CopyAside()
     fs::path copy = UnusedName();
     const std::string name = fs::absolute(copy).string();
     try {
-        Database database(path_, Database::Access::Read);
+        // The writer holds the file alone.
+        std::optional<Database> reader;
+        Database& database = writer_ ? *writer_ : reader.emplace(path_, Database::Access::Read);
         Database::Statement vacuum(database, "VACUUM INTO ?");
         vacuum.Bind(1, name);
         vacuum.Step();

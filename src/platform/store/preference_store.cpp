@@ -38,9 +38,10 @@ std::filesystem::path PreferenceStore::UserFolder(std::string_view application)
 {
     if (const auto data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute())
         return data / application;
-    if (const auto home = PathFromEnvironment("HOME"); !home.empty())
+    // A home that is not there is not made: it may be a disk that is not mounted, or a name that is wrong.
+    if (const auto home = PathFromEnvironment("HOME"); !home.empty() && std::filesystem::is_directory(home))
         return home / ".local/share" / application;
-    throw std::runtime_error("there is no home folder to save in; name one with --save-dir");
+    throw std::runtime_error("there is no home folder to save in; name a folder with --save-dir");
 }
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const

@@ -24,7 +24,7 @@ public:
 
     static PreferenceStore& Current() { return World::Current().Service<PreferenceStore>(); }
 
-    /// The application's folder below the user's data folder.
+    /// The application's folder below the user's data folder. Throws if the user has no home folder.
     static std::filesystem::path UserFolder(std::string_view application);
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -48,6 +48,8 @@ public:
     void OnPause(bool) override { framesUntilRetry_ = 0; }
     /// Commits at once. A failure is reported, leaves the last commit intact and keeps the writes for the next try.
     bool Commit();
+    /// The last try to write failed.
+    bool IsFailing() const { return failing_; }
 
     /// Sets aside a copy of what is on disk, for a reader that found it damaged. Nothing is committed until the copy
     /// exists.

@@ -1,12 +1,11 @@
 #include "platform/store/preference_store.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -15,22 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-/// While it lives, no file can be written beyond a size, as on a disk that is filling up.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &normal_);
-        const rlimit full{bytes, normal_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
-
-private:
-    rlimit normal_{};
-};
 
 /// Runs a step as someone whom file permissions bind, which root is not: as root, the folder is handed to the user
 /// "nobody" and the step runs in a child process of that user. Returns the step's result.
@@ -176,6 +159,59 @@ TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
     EXPECT_EQ(outcome, 0) << "1: the save was not read; 2: a write into a read-only folder passed for done; "
                              "3: nothing was saved once the folder could be written";
     EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+TEST_F(PreferenceStoreTest, TheUsersFolderIsBelowTheDataHomeOrAHomeThatIsThere)
+{
+    const std::string home = folder.path / "home";
+    const std::string data = folder.path / "data";
+    fs::create_directory(home);
+    const struct {
+        const char* dataHome;
+        std::string home;
+        std::string folder;
+    } cases[] = {
+        {nullptr, home, home + "/.local/share/game"},
+        {data.c_str(), home, data + "/game"},
+        {"relative/data", home, home + "/.local/share/game"},
+        {data.c_str(), "", data + "/game"},
+        {nullptr, "", ""},
+        {nullptr, home + "/gone", ""},
+    };
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto dataHomeBefore = variable("XDG_DATA_HOME");
+    const auto homeBefore = variable("HOME");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.home);
+        each.dataHome ? setenv("XDG_DATA_HOME", each.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", each.home.c_str(), 1);
+        if (each.folder.empty())
+            EXPECT_THAT([] { PreferenceStore::UserFolder("game"); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("--save-dir")));
+        else
+            EXPECT_EQ(PreferenceStore::UserFolder("game"), each.folder);
+    }
+    dataHomeBefore ? setenv("XDG_DATA_HOME", dataHomeBefore->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    homeBefore ? setenv("HOME", homeBefore->c_str(), 1) : unsetenv("HOME");
+}
+
+TEST_F(PreferenceStoreTest, StartsOnAFullDiskFromTheLogOfARunThatWasCutShort)
+{
+    PreferenceStore store(folder.path);
+    store.SetInt("gold", 1);
+    store.Commit();
+    const TempFolder wreck;
+    fs::copy(folder.path, wreck.path);
+    fs::remove(wreck.path / "preferences.db-shm");
+    ASSERT_GT(fs::file_size(wreck.path / "preferences.db-wal"), 0);
+
+    const FullDisk disk(1000);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PreferenceStore(wreck.path).GetInt("gold", -1), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(PreferenceStoreTest, WritesNothingOverADamagedSaveUntilItsCopyExists)
