@@ -42,8 +42,8 @@ void Credit(CardType type, int cards)
 
 QW_DESCRIBE(KexoGachaPanel)
 {
-    QW_FIELDS(oneObj, tenObj, oneResultShow, tenResultShow, oneSetBtn, tenSetBtn, oneAdsBtn, tenAdsBtn, oneGachaCard,
-              oneGachaResultCard, oneGachaResultCardAd, gachaCards, tenGachaResultCard);
+    QW_FIELDS(oneObj, tenObj, oneResultShow, tenResultShow, oneSetBtn, tenSetBtn, oneAdsBtn, tenAdsBtn, oneHint,
+              tenHint, oneGachaCard, oneGachaResultCard, oneGachaResultCardAd, gachaCards, tenGachaResultCard);
     QW_OPERATIONS(FlipAllCard, OneShowResultPanel, OneAdsDouble, TenShowResultPanel, TenAdsDouble);
 }
 
@@ -57,6 +57,12 @@ void KexoGachaPanel::ShowGachaResult(bool ten)
     tenResultShow->SetActive(false);
     for (Button* button : {oneSetBtn, tenSetBtn, oneAdsBtn, tenAdsBtn})
         button->interactable = true;
+}
+
+void KexoGachaPanel::Update()
+{
+    oneHint->SetActive(!oneGachaCard->isFront);
+    tenHint->SetActive(!std::ranges::all_of(gachaCards, [](KexoGachaCard* card) { return card->isFront; }));
 }
 
 void KexoGachaPanel::SetOneGachaCard()

@@ -19,6 +19,8 @@ class KexoGachaPanel : public Component {
     /// Shown once the draw is credited. They hold the only way to close the panel.
     Handle<SceneObject> oneResultShow, tenResultShow;
     Handle<Button> oneSetBtn, tenSetBtn, oneAdsBtn, tenAdsBtn;
+    /// Ask for the cards to be turned, while any lies face down.
+    Handle<SceneObject> oneHint, tenHint;
 
     Handle<KexoGachaCard> oneGachaCard;
     Handle<KexoGachaResultCard> oneGachaResultCard, oneGachaResultCardAd;
@@ -50,6 +52,7 @@ class KexoGachaPanel : public Component {
 
     /// Cards still on the table when the game is put away or quits are claimed, so that they are not lost with it.
     void OnApplicationPause(bool paused) override;
+    void Update() override;
     void OnApplicationQuit() override;
 
 private:

@@ -39,6 +39,11 @@ void KexoGiftPanel::OnCreate()
     getCanponBtn->onClick.AddListener([this] { GetKexoCanpon(); });
 }
 
+void KexoGiftPanel::OnEnable()
+{
+    InputField->text.clear();
+}
+
 void KexoGiftPanel::GetKexoCanpon()
 {
     ChannelService& channel = ChannelService::Current();

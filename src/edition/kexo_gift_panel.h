@@ -20,6 +20,8 @@ class KexoGiftPanel : public Component {
     void GetKexoCanpon();
 
     void OnCreate() override;
+    /// A code typed on an earlier visit is gone, so that a new one is not appended to it.
+    void OnEnable() override;
 
 private:
     void Receive(const RedeemResult& result);

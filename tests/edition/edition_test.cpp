@@ -77,6 +77,27 @@ TEST_F(LuckyDraw, TenCardsAreTurnedBeforeTheyAreCreditedAndALateVideoDoublesNoOt
     EXPECT_EQ(Kexo::kCoupons.Get(), coupons);
 }
 
+TEST_F(LuckyDraw, TheHintToTurnCardsGoesOnceEveryCardIsTurned)
+{
+    Play(R"(tap DrawOneButton
+            wait 0.5
+            expect shown:One/Hint == true
+            tap One/Card
+            wait 1
+            expect shown:One/Hint == false
+            tap One/Claim
+            tap One/Done
+            tap DrawTenButton
+            wait 0.5
+            expect shown:Ten/Hint == true
+            tap Ten/Card3
+            wait 1
+            expect shown:Ten/Hint == true
+            tap Ten/Claim
+            wait 1
+            expect shown:Ten/Hint == false)");
+}
+
 TEST_F(LuckyDraw, CardsLeftOnTheTableAreClaimedWhenTheGameIsPutAwayOrQuits)
 {
     // Both draws hold the guaranteed card of the 50th draw.
