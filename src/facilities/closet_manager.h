@@ -81,6 +81,8 @@ class ClosetManager : public Component, public CostumeBonuses {
     /// The archer before the mirror, who wears what the others wear.
     Handle<SceneObject> model;
     Handle<SpriteRenderer> modelHat, modelBow;
+    /// The archers of the armory's tower, by position, who are dressed as the wall's.
+    std::vector<Handle<SpriteRenderer>> armoryHats, armoryBows;
 
     void InitClosetPanel();
     void InitMainText();

@@ -37,7 +37,7 @@ QW_DESCRIBE_RECORD(ClosetManager::ClosetSlotRef)
 void ClosetManager::DescribePanel(TypeInfo& type)
 {
     QW_FIELDS(titleText, categoryButtonImage, categoryButtonText, contentLayout, hatSlotRef, bowSlotRef, model,
-              modelHat, modelBow);
+              modelHat, modelBow, armoryHats, armoryBows);
     QW_OPERATIONS(InitClosetPanel, InitMainText, ChangeCategory, ResetHatSlots, ResetBowSlots, PurchaseHat, PurchaseBow,
                   UpgradeHat, UpgradeBow, EquipHat, EquipBow, ApplyHatImageToUnit, ApplyBowImageToUnit);
 }
@@ -169,6 +169,8 @@ void ClosetManager::Dress(bool isHat)
     const Sprite picture = Catalogue(isHat).at(WornIndex(isHat)).mainSprite;
     for (const PlayerArrowInfo& archer : gameManager->playerArrowInfo)
         (isHat ? archer.hatSprite : archer.bowSprite)->sprite = picture;
+    for (SpriteRenderer* figure : isHat ? armoryHats : armoryBows)
+        figure->sprite = picture;
     (isHat ? modelHat : modelBow)->sprite = picture;
 }
 

@@ -1,9 +1,11 @@
+#include "battle/game_manager.h"
 #include "core/lab_slots.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/base/content_error.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
@@ -169,6 +171,28 @@ TEST_F(Facilities, EachCostumeGivesTheBonusThatItsCardNames)
             worn = 0;
         }
     }
+}
+
+TEST_F(Facilities, TheArmoryShowsEveryArcherInTheWornHatAndBowAsTheWallDoes)
+{
+    const auto& archers = FindComponent<GameManager>().playerArrowInfo;
+    const auto expectDressedAlike = [&] {
+        for (size_t i = 0; i < archers.size(); ++i) {
+            const std::string post = fmt::format("ArcherTower/Post{}/", i);
+            EXPECT_EQ(ObjectAt(post + "Hat").Require<SpriteRenderer>().sprite.Name(),
+                      archers[i].hatSprite->sprite.Name());
+            EXPECT_EQ(ObjectAt(post + "Bow").Require<SpriteRenderer>().sprite.Name(),
+                      archers[i].bowSprite->sprite.Name());
+        }
+    };
+    EXPECT_EQ(archers[1].hatSprite->sprite, closet.hatInfo[data.equippedHatIndex].mainSprite);
+    expectDressedAlike();
+
+    data.hatDataInfo[3].collected = data.bowDataInfo[1].collected = true;
+    closet.EquipHat(3);
+    closet.EquipBow(1);
+    EXPECT_EQ(archers[1].hatSprite->sprite, closet.hatInfo[3].mainSprite);
+    expectDressedAlike();
 }
 
 TEST_F(Facilities, ACostumeAtItsTopLevelCostsNothingAndRaisesNoAlert)
