@@ -19,6 +19,8 @@ namespace {
 
 /// How far the halo reaches beyond the lifted control, in canvas pixels.
 constexpr float kHaloMargin = 120.0f;
+/// Room for the name plate and the mark that asks for a touch.
+constexpr float kShortestBubble = 420.0f;
 
 void ValidateStep(const TutorialManager::DetailInfo& step, int)
 {
@@ -73,6 +75,7 @@ void TutorialManager::Validate() const
 void TutorialManager::OnCreate()
 {
     mainManager = &FindComponent<MainManager>();
+    widestBubble_ = tutorialDescTextRect->Local().size.x;
 }
 
 void TutorialManager::OnStart()
@@ -160,7 +163,7 @@ void TutorialManager::SetPanel(int stepIndex, bool descActive, bool indicatorAct
     tutorialDescGB->SetActive(false);
     if (descActive) {
         tutorialDescText->text = Tr(step.textID);
-        tutorialDescTextRect->SetLocalPosition(step.descAnchorPos);
+        FitBubble(step.descAnchorPos);
         tutorialDescGB->SetActive(true);
     }
     if (indicatorActive) {
@@ -172,6 +175,18 @@ void TutorialManager::SetPanel(int stepIndex, bool descActive, bool indicatorAct
     if (step.targetButtonTransform)
         Lift(*step.targetButtonTransform);
     AnchorIndicator();
+}
+
+// A few words get a short bubble, which hides less. It keeps its left end, where the guide stands, so that the
+// authored place holds for the longest text.
+void TutorialManager::FitBubble(Vec2 anchorPos)
+{
+    Placement bubble = tutorialDescTextRect->Local();
+    const float margin = tutorialDescTextRect->Size().x - tutorialDescText->Object().Size().x;
+    const float words = tutorialDescText->PreferredSize(widestBubble_ - margin).x;
+    bubble.size.x = std::clamp(words + margin, kShortestBubble, widestBubble_);
+    bubble.pos = anchorPos - Vec2{(widestBubble_ - bubble.size.x) / 2, 0.0f};
+    tutorialDescTextRect->SetLocal(bubble);
 }
 
 void TutorialManager::Lift(SceneObject& control)

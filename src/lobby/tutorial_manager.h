@@ -130,6 +130,7 @@ private:
     // tutorial_manager.cpp
     const DetailInfo& Step(int index) const;
     const DetailInfo& ShownStep() const { return Step(currentStepIndex - 1); }
+    void FitBubble(Vec2 anchorPos);
     void Lift(SceneObject& control);
     void AnchorIndicator();
     void ForgetAdvance();
@@ -143,6 +144,8 @@ private:
     // tutorial_cards.cpp
     void CoverCard(SceneObject& overlay, const Component* card);
 
+    /// The bubble's authored width, which the longest text fills.
+    float widestBubble_ = 0.0f;
     Handle<SceneObject> lifted_, formerParent_;
     Placement formerPlace_;
     /// The advance, among the listeners of the shown step's button.

@@ -2,6 +2,9 @@
 #include "core/time_manager.h"
 #include "enemies/enemy_controller.h"
 #include "lobby/main_manager.h"
+#include "platform/input/input.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/canvas.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/stage_info_manager.h"
@@ -182,6 +185,23 @@ TEST_F(BattleEnd, ExperienceLevelsAnArrowUpToItsCap)
     const CurrentArrowInfo capped = arrow;
     game.GetArrowExp(kMainArcher, 1000);
     EXPECT_EQ(arrow, capped);
+}
+
+TEST_F(BattleEnd, AHeldRewardTileDescribesItsItem)
+{
+    Begin(StageType::Normal);
+    game.Win();
+    Wait(2);
+    ASSERT_GT(SlotsShown(), 0u);
+    SceneObject& tile = *game.rewardItemGridlayout->Children().front();
+    SceneObject& bubble = *game.mainManager->commonItemDescPopup;
+    Input::Current().Press(0, ScreenCenter(tile));
+    for (int i = 0; i < 30; ++i) session.RunFrame();
+    Play("shot /tmp/h6/bubble.png");
+    EXPECT_TRUE(bubble.IsActive());
+    Input::Current().Release(0, ScreenCenter(tile));
+    session.RunFrame();
+    EXPECT_FALSE(bubble.IsActive());
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 #include "core/record_repair.h"
 #include "core/save_manager.h"
 #include "lobby/tutorial_manager.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/hit_test.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "playtest/lesson.h"
 #include "support/game_test.h"
+#include "tables/csv_reader.h"
 #include "tables/stage_info_manager.h"
 
 namespace qw {
@@ -95,6 +99,71 @@ TEST_P(EachLesson, LeftHalfWayIsNotRepeatedAndGrantsNothingTwice)
     EXPECT_EQ(Belongings(), owned);
     EXPECT_TRUE(IsSound(Data()));
     Play("tap LobbyPanel/StartButton\nuntil GameManager.battleState == true 2");
+}
+
+/// The rectangles of everything drawn at and below `object`.
+std::vector<Rect> DrawnParts(const SceneObject& object)
+{
+    std::vector<Rect> parts;
+    if (!object.IsActive())
+        return parts;
+    if (const Image* image = object.Get<Image>(); image && image->unstretched) {
+        const Sprite sprite = image->sprite;
+        parts.push_back(object.Matrix().Bounds({-sprite.Pivot(), sprite.Size() - sprite.Pivot()}));
+    } else if (object.Get<Graphic>()) {
+        parts.push_back(object.WorldRect());
+    }
+    for (const SceneObject* child : object.Children())
+        std::ranges::copy(DrawnParts(*child), std::back_inserter(parts));
+    return parts;
+}
+
+bool Covers(const std::vector<Rect>& parts, const Rect& area)
+{
+    // Edges that merely touch do not hide anything.
+    constexpr float kSlack = 0.02f;
+    return std::ranges::any_of(parts, [&](const Rect& part) {
+        return part.min.x + kSlack < area.max.x && part.max.x - kSlack > area.min.x &&
+               part.min.y + kSlack < area.max.y && part.max.y - kSlack > area.min.y;
+    });
+}
+
+TEST_P(EachLesson, HisBubbleLeavesWhatHePointsAtAndSpeaksOfInView)
+{
+    // What a step's words are about, beside the control that it lifts.
+    const std::map<std::pair<int, int>, std::vector<std::string>> spokenOf = {
+        {{Lesson::Armory, 3}, {"Showcase/Element", "Abilities/Skill", "Perks0/Place0"}},
+        {{Lesson::Blacksmith, 6}, {"LevelPage/Merge0", "ArrowInventory/Shelf"}},
+        {{Lesson::SecondArcher, 3}, {"ArrowInventory/Cards/Viewport", "TeamEquipPanel/EquipButton"}},
+        {{Lesson::Throne, 2}, {"ThronePage/Rank"}},
+        {{Lesson::FifthArcher, 2}, {"ArrowInventory/Cards/Viewport", "TeamEquipPanel/EquipButton"}},
+    };
+    const int lesson = GetParam();
+    const auto deviceLanguage = CSVReader::language;
+    for (const auto language : {CSVReader::Language::English, CSVReader::Language::German}) {
+        CSVReader::language = language;
+        Begin(lesson);
+        ASSERT_EQ(Guide().currentTutorialIndex, lesson);
+        // A restart makes the lessons anew.
+        const auto& steps = Guide().tutorialInfo[lesson].detailInfo;
+        for (int step = 1; step <= std::ssize(steps) && Guide().currentTutorialIndex == lesson; ++step) {
+            const std::vector<Rect> bubble = DrawnParts(*Guide().tutorialDescGB);
+            std::vector<const SceneObject*> inView = {&*Guide().tutorialIndicator};
+            if (const auto& control = steps[step - 1].targetButtonTransform)
+                inView.push_back(&*control);
+            if (const auto spoken = spokenOf.find({lesson, step}); spoken != spokenOf.end())
+                for (const std::string& path : spoken->second)
+                    inView.push_back(&ObjectAt(path));
+            for (const SceneObject* object : inView)
+                for (const Rect& part : DrawnParts(*object))
+                    EXPECT_FALSE(Covers(bubble, part))
+                        << "step " << step << " in language " << int(language) << " hides " << object->Path();
+            FollowLesson(session, 1);
+        }
+        FollowLesson(session);
+        Play("restart\nlobby");
+    }
+    CSVReader::language = deviceLanguage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EachLesson, testing::Range(0, int{Lesson::Count}));
