@@ -6,10 +6,13 @@
 #include "core/time_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
+#include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/ui/arranger.h"
 #include "platform/ui/button.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/text.h"
 #include "tables/translation.h"
 #include "tables/validation.h"
@@ -133,8 +136,26 @@ void TutorialManager::NextStep()
         stepAction = step.targetButton->onClick.AddListener(advance);
         After(0, [this] { EndIfStuck(); });
     } else {
-        tutorialButton->onClick.AddListener(advance);
+        tutorialButton->onClick.AddListener([this, advance] {
+            PressPointedButton();
+            advance();
+        });
     }
+}
+
+// The layer takes the touch, but a button under the hand should still do what it says.
+void TutorialManager::PressPointedButton()
+{
+    const auto touches = Input::Current().Touches();
+    const auto lifted = std::ranges::find_if(touches, &Touch::IsOver);
+    if (!lifted_ || lifted == touches.end())
+        return;
+    Image& anywhere = tutorialButton->Require<Image>();
+    anywhere.takesTouches = false;
+    SceneObject* target = PressTargetOf(TopmostAt(lifted->position));
+    anywhere.takesTouches = true;
+    if (Button* button = target && target->IsWithin(*lifted_) ? target->Get<Button>() : nullptr)
+        button->OnClick();
 }
 
 void TutorialManager::ForgetAdvance()

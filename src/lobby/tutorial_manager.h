@@ -134,6 +134,7 @@ private:
     void Lift(SceneObject& control);
     void AnchorIndicator();
     void ForgetAdvance();
+    void PressPointedButton();
     void EndIfStuck();
 
     // tutorial_progress.cpp

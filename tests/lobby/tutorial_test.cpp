@@ -2,6 +2,9 @@
 #include "core/record_repair.h"
 #include "core/save_manager.h"
 #include "lobby/tutorial_manager.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/image.h"
@@ -166,6 +169,35 @@ TEST_P(EachLesson, HisBubbleLeavesWhatHePointsAtAndSpeaksOfInView)
     CSVReader::language = deviceLanguage;
 }
 
+// A step that goes on at a touch anywhere still lets the button under the hand do its work.
+TEST_P(EachLesson, APointedButtonDoesWhatItSaysAsTheLessonGoesOn)
+{
+    const int lesson = GetParam();
+    const auto& steps = Guide().tutorialInfo[lesson].detailInfo;
+    Begin(lesson);
+    for (int step = 1; step <= std::ssize(steps) && Guide().currentTutorialIndex == lesson; ++step) {
+        const auto& control = steps[step - 1].targetButtonTransform;
+        Button* pointed = nullptr;
+        if (control && !steps[step - 1].targetButtonClick)
+            for (Button* button : control->GetAllInChildren<Button>())
+                if (button->IsLive() && button->interactable && !pointed)
+                    pointed = button;
+        if (!pointed) {
+            FollowLesson(session, 1);
+            continue;
+        }
+        int presses = 0;
+        pointed->onClick.AddListener([&] { ++presses; });
+        const Vec2 at = ScreenCenter(pointed->Object());
+        Input::Current().Press(0, at);
+        session.RunFrame();
+        Input::Current().Release(0, at);
+        session.Wait(0.5f);
+        EXPECT_EQ(presses, 1) << "step " << step << " of lesson " << lesson << ", " << pointed->Object().Path();
+        EXPECT_NE(Guide().currentStepIndex, step) << "step " << step;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, EachLesson, testing::Range(0, int{Lesson::Count}));
 
 TEST_F(Tutorial, LessonsFallDueAtTheirStagesOneAtATime)
@@ -202,6 +234,22 @@ TEST_F(Tutorial, LessonsFallDueAtTheirStagesOneAtATime)
         Data().tutorialComplete[lesson] = false;
     for (const auto& [lesson, stagesWon] : order)
         EXPECT_EQ(taughtAt(120), lesson);
+}
+
+TEST_F(Tutorial, EveryQuickTapOnTheGuidesMarkGoesOnAndTheBattleResumesAfterTheLast)
+{
+    Begin(Lesson::Skills);
+    ASSERT_EQ(Time::Scale(), 0);
+    const int steps = Guide().currentTotalIndex;
+    for (int step = 1; step <= steps; ++step) {
+        const Vec2 mark = ScreenCenter(*Guide().continueMark);
+        Input::Current().Press(0, mark);
+        session.RunFrame();
+        Input::Current().Release(0, mark);
+        session.Wait(0.3f);
+        EXPECT_EQ(Guide().currentStepIndex, step < steps ? step + 1 : kNone) << "step " << step;
+    }
+    EXPECT_GT(Time::Scale(), 0);
 }
 
 TEST_F(Tutorial, TheDungeonLessonRaisesKeysAndNeverLowersThem)
