@@ -7,7 +7,10 @@
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/render/camera.h"
+#include "platform/ui/pointer_trigger.h"
 #include "platform/ui/text.h"
+#include "tables/arrow_info_manager.h"
+#include "tables/perk_info_manager.h"
 #include "tables/translation.h"
 
 namespace qw {
@@ -16,6 +19,8 @@ namespace {
 
 /// From the pressed slot's middle to the bubble's near edge, so that the finger does not cover it.
 constexpr float kBubbleDistance = 250.0f;
+/// As the armory shows a perk's amount.
+constexpr int kPerkDecimals = 3;
 
 } // namespace
 
@@ -51,19 +56,47 @@ CommonItemSlot& MainManager::PutItemSlot(SceneObject& parent, int itemID, float 
     slot.Show(itemInfo.at(itemID).sprite, amount);
     if (listIndex == SlotList::Depot)
         depotManager->AddOpenItemDepotEvent(slot, itemID, ToInt(amount));
-    else if (listIndex == SlotList::General || listIndex == SlotList::OpenResult || listIndex == SlotList::Untracked)
+    else if (IsDescribed(listIndex))
         AddOpenItemDescEvent(slot, itemID);
     return slot;
 }
 
+// Arrows and runestones in a list of rewards tell what they are while they are held, as items do.
 void MainManager::PutArrowItemSlot(SceneObject& parent, int arrowID, int listIndex)
 {
-    CreateSlot(arrowItemSlot, parent, listIndex).Require<ArrowItemSlot>().Show(arrowID);
+    auto& slot = CreateSlot(arrowItemSlot, parent, listIndex).Require<ArrowItemSlot>();
+    slot.Show(arrowID);
+    if (IsDescribed(listIndex)) {
+        const ArrowInfo& arrow = ArrowInfoManager::instance->arrowInfo.at(arrowID);
+        AddOpenDescEvent(slot.Object(), Tr(arrow.title), Tr(arrow.explanation));
+    }
 }
 
 void MainManager::PutRuneItemSlot(SceneObject& parent, int runeType, int runePerkID, int runeTier, int listIndex)
 {
-    CreateSlot(runeItemSlot, parent, listIndex).Require<RuneItemSlot>().Show(runeType, runePerkID, runeTier);
+    auto& slot = CreateSlot(runeItemSlot, parent, listIndex).Require<RuneItemSlot>();
+    slot.Show(runeType, runePerkID, runeTier);
+    if (IsDescribed(listIndex)) {
+        const PerkInfoManager& perks = *PerkInfoManager::instance;
+        const PerkInfo& perk = perks.Info(runeType, runePerkID);
+        const float amount = perks.ReturnFinalPerkAbilityAmount(runeType, runePerkID, 0, perk.percentage);
+        AddOpenDescEvent(slot.Object(), Tr(perk.title), Tr(perk.explanation, FormatUpTo(amount, kPerkDecimals)));
+    }
+}
+
+bool MainManager::IsDescribed(int listIndex)
+{
+    return listIndex == SlotList::General || listIndex == SlotList::OpenResult || listIndex == SlotList::Untracked;
+}
+
+void MainManager::AddOpenDescEvent(SceneObject& slot, std::string title, std::string text)
+{
+    PointerTrigger& trigger = slot.Require<PointerTrigger>();
+    trigger.onDown.AddListener([this, &slot, title = std::move(title), text = std::move(text)] {
+        SoundManager::Instance().ClickSound();
+        ShowDescBubble(slot.Position(), title, text);
+    });
+    trigger.onUp.AddListener([this] { CloseCommonItemDescPopup(); });
 }
 
 void MainManager::FillItemSlot(CommonItemSlot& slot, int itemID, float amount)
@@ -105,6 +138,11 @@ void MainManager::OpenCommonItemDesc(const CommonItemSlot& slot, int itemID)
 
 void MainManager::OpenCommonItemDescPopup(Vec2 buttonPosition, std::string_view titleKey, std::string_view descKey)
 {
+    ShowDescBubble(buttonPosition, Tr(titleKey), Tr(descKey));
+}
+
+void MainManager::ShowDescBubble(Vec2 buttonPosition, const std::string& title, const std::string& text)
+{
     SceneObject& bubble = *commonItemDescPopup;
     const float shift = kBubbleDistance + 0.5f * bubble.Size().x;
     const bool onTheRight = buttonPosition.x > mainCamera->Position().x;
@@ -117,8 +155,8 @@ void MainManager::OpenCommonItemDescPopup(Vec2 buttonPosition, std::string_view 
 
     bubble.SetLocalPosition(place);
     bubble.SetActive(true);
-    commonItemTitlePopupText->text = Tr(titleKey);
-    commonItemDescPopupText->text = Tr(descKey);
+    commonItemTitlePopupText->text = title;
+    commonItemDescPopupText->text = text;
 }
 
 void MainManager::CloseCommonItemDesc(int /*itemID*/)

@@ -193,6 +193,8 @@ class MainManager : public Component {
     void OpenCommonItemDescPopup(Vec2 buttonPosition, std::string_view titleKey, std::string_view descKey);
     void CloseCommonItemDesc(int itemID);
     void CloseCommonItemDescPopup();
+    /// The same bubble with texts of its own.
+    void ShowDescBubble(Vec2 buttonPosition, const std::string& title, const std::string& text);
 
     // The alert, the list of rewards, confetti and the input blocker: popups.cpp
 
@@ -380,6 +382,9 @@ private:
     // item_slots.cpp
     Slots* FindSlotList(int listIndex);
     SceneObject& CreateSlot(const Template& slotTemplate, SceneObject& parent, int listIndex);
+    /// Whether the slots of a list describe their reward while they are held.
+    static bool IsDescribed(int listIndex);
+    void AddOpenDescEvent(SceneObject& slot, std::string title, std::string text);
 
     // popups.cpp
     Routine CloseAlertWhenDue();

@@ -3,11 +3,13 @@
 #include "enemies/enemy_controller.h"
 #include "lobby/main_manager.h"
 #include "platform/input/input.h"
-#include "platform/ui/geometry.h"
-#include "platform/ui/hit_test.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/text.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/perk_info_manager.h"
 #include "tables/stage_info_manager.h"
+#include "tables/translation.h"
 
 namespace qw {
 namespace {
@@ -187,21 +189,31 @@ TEST_F(BattleEnd, ExperienceLevelsAnArrowUpToItsCap)
     EXPECT_EQ(arrow, capped);
 }
 
-TEST_F(BattleEnd, AHeldRewardTileDescribesItsItem)
+// Each kind of reward tells what it is while it is held, as item slots do everywhere.
+TEST_F(BattleEnd, EveryHeldRewardTileDescribesItsReward)
 {
-    Begin(StageType::Normal);
+    StageRewardInfo rune{.rewardType = StageRewardType::Rune, .rune = {}};
+    rune.rune.runePerkID = 1;
+    Begin(StageType::Normal, 0, {Arrow(3), rune});
     game.Win();
-    Wait(2);
-    ASSERT_GT(SlotsShown(), 0u);
-    SceneObject& tile = *game.rewardItemGridlayout->Children().front();
-    SceneObject& bubble = *game.mainManager->commonItemDescPopup;
-    Input::Current().Press(0, ScreenCenter(tile));
-    for (int i = 0; i < 30; ++i) session.RunFrame();
-    Play("shot /tmp/h6/bubble.png");
-    EXPECT_TRUE(bubble.IsActive());
-    Input::Current().Release(0, ScreenCenter(tile));
-    session.RunFrame();
-    EXPECT_FALSE(bubble.IsActive());
+    Play("wait 2\ntap NewArrowPopup/Confirm\nwait 0.5");
+    const auto& tiles = game.rewardItemGridlayout->Children();
+    ASSERT_EQ(tiles.size(), 3u); // gold, the arrow and the runestone
+    const ArrowInfo& arrow = ArrowInfoManager::instance->arrowInfo[3];
+    const PerkInfo& perk = PerkInfoManager::instance->Info(rune.rune.runeType, 1);
+    const std::string titles[] = {Tr(game.mainManager->itemInfo[Item::Gold].titleID), Tr(arrow.title), Tr(perk.title)};
+    MainManager& lobby = *game.mainManager;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Vec2 at = ScreenCenter(*tiles[i]);
+        Input::Current().Press(0, at);
+        session.RunFrame();
+        EXPECT_TRUE(lobby.commonItemDescPopup->IsActive()) << "tile " << i;
+        EXPECT_EQ(lobby.commonItemTitlePopupText->text, titles[i]);
+        EXPECT_FALSE(lobby.commonItemDescPopupText->text.empty());
+        Input::Current().Release(0, at);
+        session.RunFrame();
+        EXPECT_FALSE(lobby.commonItemDescPopup->IsActive()) << "tile " << i;
+    }
 }
 
 } // namespace
