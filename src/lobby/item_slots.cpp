@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/perk_info_manager.h"
+#include "tables/runestone_info_manager.h"
 #include "tables/translation.h"
 
 namespace qw {
@@ -79,7 +80,8 @@ void MainManager::PutRuneItemSlot(SceneObject& parent, int runeType, int runePer
     if (IsDescribed(listIndex)) {
         const PerkInfoManager& perks = *PerkInfoManager::instance;
         const PerkInfo& perk = perks.Info(runeType, runePerkID);
-        const float amount = perks.ReturnFinalPerkAbilityAmount(runeType, runePerkID, 0, perk.percentage);
+        const float amount = perks.ReturnFinalPerkAbilityAmount(
+            runeType, runePerkID, RunestoneInfoManager::NewRunePerkLevel(runeTier), perk.percentage);
         AddOpenDescEvent(slot.Object(), Tr(perk.title), Tr(perk.explanation, FormatUpTo(amount, kPerkDecimals)));
     }
 }

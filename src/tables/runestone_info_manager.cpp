@@ -98,7 +98,7 @@ void RunestoneInfoManager::CopyNewRuneToSpecificDataIndex(int dataIndex, int run
     rune.currentPerk.perkID.fill(kNone);
     rune.currentPerk.perkID.at(runeType) = runePerkID;
     if (IsIndex(tier, kTierCount))
-        rune.currentPerk.perkLevel[runeType] = std::max(tier - 1, 0);
+        rune.currentPerk.perkLevel[runeType] = NewRunePerkLevel(tier);
     rune.currentTier = tier;
     rune.basicDamage = ReturnRunestoneBasicDamageAmount(tier);
 

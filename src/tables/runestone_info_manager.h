@@ -5,6 +5,8 @@
 #include "platform/scene/component.h"
 #include "platform/text/translator.h"
 
+#include <algorithm>
+
 namespace qw {
 
 /// What a runestone's stat option raises on the archer who carries it.
@@ -79,6 +81,8 @@ class RunestoneInfoManager : public Component {
 
     /// Rolls a runestone into the first free slot, and returns whether it fitted.
     bool AddNewRunestone(int runeType, int runePerkID, int tier);
+    /// The level at which a new runestone of that tier holds its perk.
+    static int NewRunePerkLevel(int tier) { return std::max(tier - 1, 0); }
     /// Rolls an owned runestone anew. It stays in its arrow.
     void CopyNewRuneToSpecificDataIndex(int dataIndex, int runeType, int runePerkID, int tier);
     static CurrentRuneInfo ReturnDeepCopyCurrentRuneInfoData(int dataIndex);
