@@ -6,7 +6,8 @@
 
 namespace qw {
 
-/// Decides the card of each lucky draw, by guarantee or by chance. It counts the draws but credits nothing.
+/// Decides the card of each lucky draw, by guarantee or by chance. It counts the draws, and keeps each card in the
+/// store with the count until the panel claims it: cards that a crash left on the table are credited at the next start.
 class CardDrawingSystem : public Component {
     QW_COMPONENT(CardDrawingSystem, Component)
 
@@ -41,11 +42,20 @@ class CardDrawingSystem : public Component {
     static int drawCount() { return Kexo::kDraws.Get(); }
     /// How many coupons, coins or fragments one card gives.
     static int WorthOf(CardType type);
+    /// Pays out so many cards of a type.
+    static void Credit(CardType type, int cards);
+    /// The cards drawn so far are being credited by whoever claims them.
+    static void ForgetUnclaimedCards();
 
     CardDrawResult DrawCard();
     CardType GetRandomCardType();
 
     void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static void KeepUnclaimed(const CardDrawResult& card);
+    static void CreditUnclaimedCards();
 };
 
 } // namespace qw

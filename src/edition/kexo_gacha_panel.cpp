@@ -25,19 +25,6 @@ size_t TallyRowOf(CardType type)
     return Index(type) - 1;
 }
 
-void Credit(CardType type, int cards)
-{
-    const int amount = CardDrawingSystem::WorthOf(type) * cards;
-    if (type == CardType::UniversalCoin5) {
-        Kexo::kUniversalCoins.Add(amount);
-    } else if (type == CardType::FreeAdFragment) {
-        Kexo::kFragments.Add(amount);
-    } else {
-        Kexo::kCoupons.Add(amount);
-        Kexo::kCouponsEverDrawn.Add(amount);
-    }
-}
-
 } // namespace
 
 QW_DESCRIBE(KexoGachaPanel)
@@ -204,13 +191,14 @@ void KexoGachaPanel::SetGachaResult(bool ten)
 {
     credited_ = true;
     Log::Diagnostic(kCreditLogLine);
+    CardDrawingSystem::ForgetUnclaimedCards();
     if (ten) {
         for (const auto& [type, number] : gachaResultCards)
-            Credit(type, number);
+            CardDrawingSystem::Credit(type, number);
     } else if (oneDrawResult) {
         const int times = doubled_ ? 2 : 1;
-        Credit(oneDrawResult->CardType, times);
-        Credit(CardType::FreeAdFragment, oneDrawResult->Fragments * times);
+        CardDrawingSystem::Credit(oneDrawResult->CardType, times);
+        CardDrawingSystem::Credit(CardType::FreeAdFragment, oneDrawResult->Fragments * times);
     }
     SoundManager::instance->SuccessSound();
     KexoStaticManager::KexoChangeCoinEvent.Invoke();

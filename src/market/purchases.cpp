@@ -1,4 +1,5 @@
 #include "core/data_manager.h"
+#include "core/save_manager.h"
 #include "core/sound_manager.h"
 #include "edition/coupon_prices.h"
 #include "edition/kexo_store.h"
@@ -170,6 +171,8 @@ void MarketManager::KexoGetMoreUniversalCoin()
         return;
     AnnouncePurchase();
     Kexo::Earn(Kexo::kUniversalCoins, kExchangeCoins);
+    // The coins are in the store already; the rubies must reach it in the same commit, or a crash would give them back.
+    SaveManager::Instance().SaveData();
     ResetResourceText();
 }
 
