@@ -64,26 +64,26 @@ constexpr std::string_view kLedger[] = {
 };
 constexpr size_t kLedgerLines = std::size(kLedger);
 
+/// Opens the market, shows a slot's goods and buys them.
+std::string Buy(const std::string& slot)
+{
+    return fmt::format("tap MarketButton\n{}wait 0.5\ntap GoodsPanel/Buy\nledger\n", slot);
+}
+
 /// The ways a life pays, each a script in which `ledger` prints the values above.
 std::string Payment(RandomStream& random)
 {
     const auto pick = [&](int count) { return random.Range(0, count); };
     const int looks = pick(300);
-    switch (pick(8)) {
+    switch (pick(7)) {
     case 0:
         return "tap MarketButton\ntap MarketTab4\ntap ExchangeButton\nwait 0.5\ntap ExchangePopup/Exchange\nledger\n";
-    case 1:
-        return fmt::format("tap MarketButton\ntap MarketTab3\ntap Supply{}\nwait 0.5\ntap GoodsPanel/Buy\nledger\n",
-                           2 + pick(11));
-    case 2:
-        return fmt::format("tap MarketButton\ntap MarketTab4\ntap Ware{}\nwait 0.5\ntap GoodsPanel/Buy\nledger\n",
-                           pick(6));
-    case 3: return fmt::format("tap MarketButton\ntap Rubies{}\nwait 0.5\ntap GoodsPanel/Buy\nledger\n", pick(9));
-    case 4:
-        return fmt::format("tap MarketButton\ntap MarketTab3\ntap Supply{}\nwait 0.5\ntap GoodsPanel/Buy\nledger\n",
-                           pick(2));
-    case 5: return "tap GoldRewardButton\nwait 0.5\ntap CollectGoldButton\nledger\n";
-    case 6:
+    // The first two supplies cost a coin, the others mostly rubies.
+    case 1: return Buy(fmt::format("tap MarketTab3\ntap Supply{}\n", pick(16)));
+    case 2: return Buy(fmt::format("tap MarketTab4\ntap Ware{}\n", pick(6)));
+    case 3: return Buy(fmt::format("tap Rubies{}\n", pick(9)));
+    case 4: return "tap GoldRewardButton\nwait 0.5\ntap CollectGoldButton\nledger\n";
+    case 5:
         return fmt::format("tap LuckyDrawButton\nwait 0.5\ntap DrawOneButton\nwait {}\ntap One/Claim\nledger\n{}",
                            looks, pick(2) ? "tap One/Double\nwait 1\nledger\n" : "");
     default:
