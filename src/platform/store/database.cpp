@@ -82,9 +82,9 @@ bool Database::Statement::Step()
     return result == SQLITE_ROW;
 }
 
-int Database::Statement::Int(int column) const
+int64_t Database::Statement::Int(int column) const
 {
-    return sqlite3_column_int(handle_.get(), column);
+    return sqlite3_column_int64(handle_.get(), column);
 }
 
 double Database::Statement::Real(int column) const
@@ -96,6 +96,21 @@ std::string Database::Statement::Text(int column) const
 {
     const unsigned char* text = sqlite3_column_text(handle_.get(), column);
     return std::string(text, text + sqlite3_column_bytes(handle_.get(), column));
+}
+
+bool Database::Statement::HoldsInteger(int column) const
+{
+    return sqlite3_column_type(handle_.get(), column) == SQLITE_INTEGER;
+}
+
+bool Database::Statement::HoldsReal(int column) const
+{
+    return sqlite3_column_type(handle_.get(), column) == SQLITE_FLOAT;
+}
+
+bool Database::Statement::HoldsText(int column) const
+{
+    return sqlite3_column_type(handle_.get(), column) == SQLITE_TEXT;
 }
 
 } // namespace qw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -47,9 +48,13 @@ public:
         bool Step();
 
         /// Columns count from 0.
-        int Int(int column) const;
+        int64_t Int(int column) const;
         double Real(int column) const;
         std::string Text(int column) const;
+        /// What a column of this row holds, whatever its table says.
+        bool HoldsInteger(int column) const;
+        bool HoldsReal(int column) const;
+        bool HoldsText(int column) const;
 
     private:
         Database& database_;

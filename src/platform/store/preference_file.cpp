@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
 
 namespace qw {
 namespace {
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kLogIndexSuffix = "-shm";
+/// Every database file that holds anything begins with a header this long.
+constexpr uintmax_t kHeaderSize = 100;
 
 /// The `type` column: the index of the value's alternative.
 enum StoredType { kInt, kFloat, kBool, kText };
@@ -28,7 +31,27 @@ bool HoldsData(const fs::path& file)
     return fs::is_regular_file(file) && fs::file_size(file) > 0;
 }
 
-PreferenceMap ReadRows(const fs::path& path, Database::Access access)
+/// The value of a row, or none if it holds no value of the type that the row names.
+std::optional<PreferenceValue> ValueOf(const Database::Statement& row)
+{
+    if (!row.HoldsInteger(1))
+        return std::nullopt;
+    const int64_t type = row.Int(1);
+    if (type == kText)
+        return row.HoldsText(2) ? std::optional<PreferenceValue>(row.Text(2)) : std::nullopt;
+    if (type == kFloat && (row.HoldsReal(2) || row.HoldsInteger(2)))
+        return static_cast<float>(row.Real(2));
+    if (!row.HoldsInteger(2))
+        return std::nullopt;
+    const int64_t whole = row.Int(2);
+    if (type == kBool)
+        return whole != 0;
+    if (type == kInt && std::in_range<int>(whole))
+        return static_cast<int>(whole);
+    return std::nullopt;
+}
+
+PreferenceMap ReadRows(const fs::path& path, Database::Access access, std::vector<std::string>& unreadable)
 {
     const auto damaged = [&](const char* why) {
         return DatabaseError(fmt::format("{}: {}", path.string(), why), true);
@@ -42,23 +65,39 @@ PreferenceMap ReadRows(const fs::path& path, Database::Access access)
         return {};
 
     PreferenceMap values;
+    unreadable.clear();
     for (Database::Statement rows(database, "SELECT key, type, value FROM preferences"); rows.Step();) {
-        PreferenceValue& value = values[rows.Text(0)];
-        switch (rows.Int(1)) {
-        case kInt: value = rows.Int(2); break;
-        case kFloat: value = static_cast<float>(rows.Real(2)); break;
-        case kBool: value = rows.Int(2) != 0; break;
-        case kText: value = rows.Text(2); break;
-        default: throw damaged("it holds a value of an unknown type");
-        }
+        if (std::optional<PreferenceValue> value = ValueOf(rows))
+            values.insert_or_assign(rows.Text(0), std::move(*value));
+        else
+            unreadable.push_back(rows.Text(0));
     }
     return values;
 }
 
-void WriteRows(Database& database, const PreferenceMap& changes)
+/// Throws unless each of the files that make up the database is a regular file or absent. Opening a named pipe would
+/// wait for a writer for ever. A file too short to have a header was not written by a database either.
+void RefuseOddFiles(const fs::path& path)
+{
+    for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+        const fs::path file = WithSuffix(path, suffix);
+        const fs::file_status status = fs::status(file);
+        if (fs::exists(status) && !fs::is_regular_file(status))
+            throw DatabaseError(fmt::format("{}: it is no regular file", file.string()), true);
+    }
+    if (const uintmax_t size = fs::file_size(path); size > 0 && size < kHeaderSize)
+        throw DatabaseError(fmt::format("{}: it is too short for a database", path.string()), true);
+}
+
+void WriteRows(Database& database, const PreferenceMap& changes, const std::vector<std::string>& dropped)
 {
     database.Execute("BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
+    Database::Statement drop(database, "DELETE FROM preferences WHERE key = ?1");
+    for (const std::string& key : dropped) {
+        drop.Bind(1, key);
+        drop.Step();
+    }
     Database::Statement put(database, "INSERT INTO preferences VALUES (?1, ?2, ?3) "
                                       "ON CONFLICT (key) DO UPDATE SET type = ?2, value = ?3");
     for (const auto& [key, value] : changes) {
@@ -76,12 +115,14 @@ PreferenceFile::PreferenceFile(const fs::path& folder) : lock_(folder), path_(fo
 
 PreferenceFile::~PreferenceFile() = default;
 
-PreferenceMap PreferenceFile::Read()
+PreferenceMap PreferenceFile::Read(std::vector<std::string>& unreadable)
 {
+    unreadable.clear();
     if (!Exists())
         return {};
     try {
-        return ReadEvenIfWriteProtected();
+        RefuseOddFiles(path_);
+        return ReadEvenIfWriteProtected(unreadable);
     } catch (const DatabaseError& error) {
         // A sound file on a troubled disk must stay where it is.
         if (!error.damaged && fs::is_regular_file(path_))
@@ -91,26 +132,26 @@ PreferenceMap PreferenceFile::Read()
     }
 }
 
-PreferenceMap PreferenceFile::ReadEvenIfWriteProtected() const
+PreferenceMap PreferenceFile::ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const
 {
     // Alone, as the writer holds it, SQLite needs nothing beside the file and its log, and so no room on the disk.
     try {
-        return ReadRows(path_, Database::Access::ReadAlone);
+        return ReadRows(path_, Database::Access::ReadAlone, unreadable);
     } catch (const DatabaseError& error) {
         if (error.damaged)
             throw;
     }
     // The file may not be written.
     try {
-        return ReadRows(path_, Database::Access::Read);
+        return ReadRows(path_, Database::Access::Read, unreadable);
     } catch (const DatabaseError& error) {
         if (error.damaged || HoldsData(WithSuffix(path_, kLogSuffix)))
             throw;
-        return ReadRows(path_, Database::Access::ReadMainFileOnly);
+        return ReadRows(path_, Database::Access::ReadMainFileOnly, unreadable);
     }
 }
 
-void PreferenceFile::Write(const PreferenceMap& changes)
+void PreferenceFile::Write(const PreferenceMap& changes, const std::vector<std::string>& dropped)
 {
     // The connection is kept only on success: closing it rolls back, and the next try opens the file afresh.
     std::unique_ptr<Database> writer = std::move(writer_);
@@ -118,7 +159,7 @@ void PreferenceFile::Write(const PreferenceMap& changes)
         writer = std::make_unique<Database>(path_, Database::Access::Write);
         writer->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     }
-    WriteRows(*writer, changes);
+    WriteRows(*writer, changes, dropped);
     writer_ = std::move(writer);
 }
 

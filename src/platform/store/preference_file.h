@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qw {
 
@@ -21,15 +23,16 @@ public:
 
     /// False until the first write.
     bool Exists() const { return std::filesystem::exists(path_); }
-    /// Everything stored. A file that is no sound database is moved aside, reported, and reads as empty.
-    PreferenceMap Read();
-    /// Stores all of the changes or none of them.
-    void Write(const PreferenceMap& changes);
+    /// Everything stored. A file that is no sound database is moved aside, reported, and reads as empty. The keys of
+    /// rows that hold no value of their type are left out and listed in `unreadable`.
+    PreferenceMap Read(std::vector<std::string>& unreadable);
+    /// Removes the rows of `dropped` and stores all of the changes, or does none of it.
+    void Write(const PreferenceMap& changes, const std::vector<std::string>& dropped = {});
     /// Copies the file to a name not yet taken, and returns that.
     std::filesystem::path CopyAside();
 
 private:
-    PreferenceMap ReadEvenIfWriteProtected() const;
+    PreferenceMap ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const;
     std::filesystem::path MoveAside() const;
     std::filesystem::path UnusedName() const;
 

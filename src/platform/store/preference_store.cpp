@@ -26,7 +26,14 @@ PreferenceStore::PreferenceStore() : System(Phase::Store) {}
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : System(Phase::Store), file_(std::make_unique<PreferenceFile>(folder))
 {
-    values_ = file_->Read();
+    values_ = file_->Read(unreadable_);
+    if (unreadable_.empty())
+        return;
+    const std::string more = unreadable_.size() > 1 ? fmt::format(", and {} more", unreadable_.size() - 1) : "";
+    Log::Report(fmt::format("the save is damaged (\"{}\" holds no value of its type{}); those keys read as empty",
+                            unreadable_.front(), more));
+    // The rows go once the copy exists, so that the next run neither reports them nor copies the file again.
+    KeepDamagedCopy();
 }
 
 PreferenceStore::~PreferenceStore()
@@ -68,7 +75,7 @@ void PreferenceStore::Run()
 
 bool PreferenceStore::Commit()
 {
-    if (uncommitted_.empty() && !copyOwed_)
+    if (uncommitted_.empty() && unreadable_.empty() && !copyOwed_)
         return true;
     if (!WriteToDisk(uncommitted_))
         return false;
@@ -78,7 +85,8 @@ bool PreferenceStore::Commit()
 
 void PreferenceStore::KeepDamagedCopy()
 {
-    if (!file_)
+    // A copy that was kept since the last write holds what is on disk already.
+    if (!file_ || copyIsCurrent_)
         return;
     copyOwed_ = true;
     WriteToDisk({});
@@ -88,11 +96,16 @@ bool PreferenceStore::WriteToDisk(const PreferenceMap& changes)
 {
     try {
         // With no file there is nothing to keep, and waiting for its copy would hold up every save.
-        if (copyOwed_ && file_->Exists())
+        if (copyOwed_ && file_->Exists()) {
             Log::Report(fmt::format("a copy of the damaged save is kept as {}", file_->CopyAside().string()));
+            copyIsCurrent_ = true;
+        }
         copyOwed_ = false;
-        if (!changes.empty())
-            file_->Write(changes);
+        if (!changes.empty() || !unreadable_.empty()) {
+            file_->Write(changes, unreadable_);
+            unreadable_.clear();
+            copyIsCurrent_ = false;
+        }
     } catch (const std::runtime_error& error) {
         if (!failing_)
             Log::Report(fmt::format("cannot save, and will keep trying: {}", error.what()));

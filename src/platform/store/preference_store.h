@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qw {
 
@@ -18,7 +20,8 @@ public:
     /// A store that lives and dies in memory.
     PreferenceStore();
     /// The store of a save folder, which is created if need be and held against other copies of the program. A file
-    /// that is no sound database is moved aside. Throws if the folder cannot be used.
+    /// that is no sound database is moved aside. A value that is not of its row's type is left out, reported, and a
+    /// copy of the file kept. Throws if the folder cannot be used.
     explicit PreferenceStore(const std::filesystem::path& folder);
     ~PreferenceStore() override;
 
@@ -67,8 +70,11 @@ private:
 
     PreferenceMap values_;
     PreferenceMap uncommitted_;
+    /// Rows on disk that hold no value of their type, to be removed with the next write.
+    std::vector<std::string> unreadable_;
     std::unique_ptr<PreferenceFile> file_;
     bool copyOwed_ = false;
+    bool copyIsCurrent_ = false;
     bool failing_ = false;
     int framesUntilRetry_ = 0;
 };

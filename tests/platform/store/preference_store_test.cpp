@@ -1,8 +1,10 @@
+#include "platform/store/database.h"
 #include "platform/store/preference_store.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +120,84 @@ TEST_F(PreferenceStoreTest, MovesEachDamagedFileAsideUnderANewName)
     EXPECT_EQ(fs::file_size(firstAside), junk.size());
     EXPECT_EQ(fs::file_size(folder.path / "preferences.damaged-2.db"), 20'000);
     EXPECT_EQ(GoldAfterCrash(), 3);
+}
+
+TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeningIt)
+{
+    struct Case {
+        const char* what;
+        const char* suffix;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", "", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a named pipe as the log", "-wal", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", "", [](const fs::path& at) { fs::create_directory(at); }},
+        {"one byte", "", [](const fs::path& at) { std::ofstream(at) << 'x'; }},
+    };
+    for (const auto& [what, suffix, make] : cases) {
+        const TempFolder save;
+        if (*suffix)
+            PreferenceStore(save.path).SetInt("gold", 1);
+        const fs::path odd = fs::path(save.path / "preferences.db") += suffix;
+        const fs::path aside = save.path / "preferences.damaged-1.db";
+        make(odd);
+        const fs::file_type type = fs::symlink_status(odd).type();
+        testing::internal::CaptureStderr();
+        PreferenceStore(save.path).SetInt("gold", 3);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(aside.string())) << what;
+        EXPECT_EQ(fs::symlink_status(fs::path(aside) += suffix).type(), type) << what;
+        EXPECT_EQ(PreferenceStore(save.path).GetInt("gold"), 3) << what;
+    }
+}
+
+TEST_F(PreferenceStoreTest, AValueNotOfItsRowsTypeIsLeftOutReportedAndKeptInACopy)
+{
+    const char* const tampering[] = {
+        "UPDATE preferences SET value = NULL WHERE key = 'null'",
+        "UPDATE preferences SET value = 'ten' WHERE key = 'text'",
+        "UPDATE preferences SET value = x'0a' WHERE key = 'blob'",
+        "UPDATE preferences SET value = 4294967297 WHERE key = 'wide'",
+        "UPDATE preferences SET value = 2.5 WHERE key = 'fraction'",
+        "UPDATE preferences SET type = 9 WHERE key = 'kind'",
+        "UPDATE preferences SET value = 'half' WHERE key = 'float'",
+        "UPDATE preferences SET value = 1 WHERE key = 'name'",
+    };
+    const char* const damaged[] = {"null", "text", "blob", "wide", "fraction", "kind", "float", "name"};
+    {
+        PreferenceStore store(folder.path);
+        for (const char* key : damaged)
+            store.SetInt(key, 1);
+        store.SetFloat("float", 0.5f);
+        store.SetString("name", "x");
+        store.SetInt("gold", 7);
+        store.SetFloat("whole float", 2);
+    }
+    {
+        Database database(file, Database::Access::Write);
+        for (const char* sql : tampering)
+            database.Execute(sql);
+        database.Execute("UPDATE preferences SET value = 2 WHERE key = 'whole float'");
+    }
+
+    testing::internal::CaptureStderr();
+    {
+        PreferenceStore store(folder.path);
+        for (const char* key : damaged)
+            EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_EQ(store.GetInt("gold"), 7);
+        EXPECT_EQ(store.GetFloat("whole float"), 2);
+        store.SetInt("null", 4);
+    }
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("damaged"), HasSubstr("\"blob\""), HasSubstr(firstAside.string())));
+
+    Database copy(firstAside, Database::Access::Read);
+    Database::Statement null(copy, "SELECT value IS NULL FROM preferences WHERE key = 'null'");
+    ASSERT_TRUE(null.Step());
+    EXPECT_EQ(null.Int(0), 1);
+    EXPECT_EQ(PreferenceStore(folder.path).GetInt("null"), 4);
+    EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
 }
 
 TEST_F(PreferenceStoreTest, AFailedWriteIsReportedOnceLeavesTheLastSaveAndIsRetried)
