@@ -6,6 +6,7 @@
 #include "facilities/portal_manager.h"
 #include "facilities/portal_stage.h"
 #include "lobby/main_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "tables/stage_info_manager.h"
 
@@ -41,12 +42,12 @@ void GameManager::Win()
 void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
 {
     DataManager& data = DataManager::Instance();
-    ++data.dailyQuestSolvedCondition[DailyQuest::StagesWon];
-    ++data.monthlyQuestSolvedCondition[MonthlyQuest::StagesWon];
+    AddSaturating(data.dailyQuestSolvedCondition[DailyQuest::StagesWon]);
+    AddSaturating(data.monthlyQuestSolvedCondition[MonthlyQuest::StagesWon]);
 
     switch (stageType) {
     case StageType::Normal: {
-        ++data.currentStage;
+        AddSaturating(data.currentStage);
         KexoStaticManager::KexoPassLevelEvent.Invoke();
         int& loseCount = StageInfoManager::instance->loseCount;
         loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
@@ -57,9 +58,9 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
         portalManager->SetWorldPortalStages();
         break;
     case StageType::Dungeon:
-        ++data.dailyQuestSolvedCondition[DailyQuest::DungeonsWon];
-        ++data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon];
-        ++data.monthlyQuestSolvedCondition[MonthlyQuest::DungeonsWon];
+        AddSaturating(data.dailyQuestSolvedCondition[DailyQuest::DungeonsWon]);
+        AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::DungeonsWon]);
+        AddSaturating(data.monthlyQuestSolvedCondition[MonthlyQuest::DungeonsWon]);
         break;
     case StageType::HellTower:
         if (stageIndex >= PortalManager::kFirstClearableFloor) {
@@ -68,7 +69,7 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
         }
         break;
     case StageType::EndlessTower:
-        ++data.endlessCurrentStage;
+        AddSaturating(data.endlessCurrentStage);
         portalManager->hellTowerMap_PortalStages[PortalManager::kEndlessTowerButton]->ResetPowerText();
         break;
     }

@@ -34,7 +34,7 @@ void ZeroUnlessAtLeast(float& value, float lowest)
 void ClampAmount(bool&) {}
 void ClampAmount(int& value)
 {
-    value = std::max(value, 0);
+    Clamp(value, 0, kHighestCount);
 }
 void ClampAmount(float& value)
 {

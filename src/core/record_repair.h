@@ -7,6 +7,10 @@
 
 namespace qw {
 
+/// The most that a saved count may hold: beyond anything that play can gather, and with room to add to. A count
+/// above it is damage.
+constexpr int kHighestCount = 1'000'000'000;
+
 /// Brings every value into range, packs the arrows and runestones in their order, rebuilds their counts and links, and
 /// sees that the main archer has an arrow. A sound record stays as it is. Returns whether a value was out of range,
 /// which means damage; gaps and stale links do not, as a quit in the middle of an upgrade leaves those.

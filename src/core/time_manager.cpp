@@ -131,7 +131,7 @@ void TimeManager::Tick()
     depot.SetDropshipTimer();
 
     if (BeginsPeriod(data.sumOfConnectedTime, kHour))
-        ++data.monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed];
+        AddSaturating(data.monthlyQuestSolvedCondition[MonthlyQuest::HoursPlayed]);
     if (BeginsPeriod(data.sumOfPlayTime, depot.CalculateDropshipComeTime())) {
         depot.DropshipCome();
         depot.GetRewardFromColonyPerFiveMin();

@@ -15,7 +15,7 @@ int Counter::Get() const
 
 void Counter::Add(int amount) const
 {
-    PreferenceStore::Current().SetInt(key, ToInt(static_cast<double>(Get()) + amount));
+    PreferenceStore::Current().SetInt(key, SaturatingSum(Get(), amount));
 }
 
 bool Counter::TryTake(int price) const

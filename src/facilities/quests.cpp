@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -124,8 +125,8 @@ void ThroneManager::Claim(Period period, int quest)
 
     if (period == Daily && quest == kCompletionQuest) {
         DataManager& data = DataManager::Instance();
-        ++data.weeklyQuestSolvedCondition[WeeklyQuest::DailyListsCompleted];
-        ++data.monthlyQuestSolvedCondition[MonthlyQuest::DailyListsCompleted];
+        AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::DailyListsCompleted]);
+        AddSaturating(data.monthlyQuestSolvedCondition[MonthlyQuest::DailyListsCompleted]);
     }
     Grant(list.quests[quest].itemIndex, list.quests[quest].itemAmount);
     // Only the daily list follows the calendar.

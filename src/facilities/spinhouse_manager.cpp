@@ -227,7 +227,7 @@ void SpinhouseManager::EndSpin()
     SoundManager::Instance().ClapSound();
     mainManager->ActivateConfetti(mainManager->mainCamera->Position() + kConfettiOffset);
     mainManager->GetItemAndShow(panel->itemIndex, panel->itemAmount);
-    ++DataManager::Instance().spinhousePlayCount;
+    AddSaturating(DataManager::Instance().spinhousePlayCount);
     GetSpinhouseBonusItem();
     ResetSpinhouseText();
     mainManager->ResetLobbyResourceText();

@@ -206,7 +206,7 @@ void PortalManager::UpgradeColony(PortalStage& stage)
         return RefusePurchase(*mainManager);
     SoundManager::Instance().BuySound();
     wallet -= price;
-    ++stage.ColonyLevel();
+    AddSaturating(stage.ColonyLevel());
     SetStageInfoPopup();
     ResetResourceText();
     stage.RefreshClearedMark();

@@ -41,7 +41,7 @@ void MainManager::GetItem(int itemID, float amount)
     if (float* wallet = FindWallet(data, itemID)) {
         *wallet += amount;
     } else if (int* counter = FindItemCounter(data, itemID)) {
-        *counter = ToInt(static_cast<double>(*counter) + whole);
+        AddSaturating(*counter, whole);
     } else if (itemID == Item::Energy) {
         data.currentEnergy += whole;
         Log::Diagnostic("get Energy");
@@ -66,8 +66,8 @@ bool MainManager::GetArrow(int arrowID)
 {
     const bool added = ArrowInfoManager::instance->AddNewArrow(arrowID, 0, 0, 0, 0);
     DataManager& data = DataManager::Instance();
-    ++data.dailyQuestSolvedCondition[DailyQuest::ArrowsObtained];
-    ++data.weeklyQuestSolvedCondition[WeeklyQuest::ArrowsObtained];
+    AddSaturating(data.dailyQuestSolvedCondition[DailyQuest::ArrowsObtained]);
+    AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::ArrowsObtained]);
     return added;
 }
 
@@ -88,7 +88,7 @@ void MainManager::UseEnergy(int energyAmount)
 {
     DataManager& data = DataManager::Instance();
     data.currentEnergy -= energyAmount;
-    data.dailyQuestSolvedCondition[DailyQuest::EnergySpent] += energyAmount;
+    AddSaturating(data.dailyQuestSolvedCondition[DailyQuest::EnergySpent], energyAmount);
     ResetLobbyResourceText();
 }
 

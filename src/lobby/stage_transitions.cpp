@@ -10,6 +10,7 @@
 #include "market/ads_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -108,7 +109,7 @@ Routine MainManager::TranslateMainState()
         mainCamera->SetPosition(mainStateCameraPos);
     }
     ShowMainUI(true);
-    ++DataManager::Instance().playCount;
+    AddSaturating(DataManager::Instance().playCount);
     CheckShowFullBanner();
     // The calendar introduces itself once, rather than waiting for the first midnight.
     if (normalStage && DataManager::Instance().tutorialComplete[Lesson::Throne] && Kexo::kFirstDailyRewardShown.Set())

@@ -7,6 +7,7 @@
 #include "lobby/main_manager.h"
 #include "lobby/play_reward_manager.h"
 #include "market/market_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "tables/translation.h"
 
@@ -37,7 +38,7 @@ void AdsManager::SendReward()
     case SecondMarketSlot: FindComponent<MarketManager>().SuccessWatchAdvert(); break;
     case GoldReward: FindComponent<PlayRewardManager>().SuccessToGetGoldReward(); break;
     case WheelSpin:
-        ++DataManager::Instance().spinhouseAdsCount;
+        AddSaturating(DataManager::Instance().spinhouseAdsCount);
         FindComponent<SpinhouseManager>().ActivateWheel();
         break;
     default: break;

@@ -8,6 +8,7 @@
 #include "market/daily_pack_slot.h"
 #include "market/iap_manager.h"
 #include "market/market_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -193,7 +194,7 @@ void MarketManager::SuccessPurchasePack(int pack)
 {
     AnnouncePurchase();
     DataManager& data = DataManager::Instance();
-    ++TimesBought(pack);
+    AddSaturating(TimesBought(pack));
     data.adbreak = true;
     if (pack == FreshmeatPack) {
         SetFreshmeatPack();

@@ -9,6 +9,7 @@
 #include "market/iap_manager.h"
 #include "market/market_manager.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/services/device.h"
 #include "tables/translation.h"
@@ -136,7 +137,7 @@ void MarketManager::SuccessPurchaseMarketItem(MarketMenu menu, int slot)
 {
     AnnouncePurchase();
     if (IsIndex(slot, std::ssize(ShelfOf(menu).cards))) {
-        ++ShelfOf(menu).bought[slot];
+        AddSaturating(ShelfOf(menu).bought[slot]);
         if (menu == MarketMenu::Blackmarket)
             SetBlackmarketSlotInfo();
 

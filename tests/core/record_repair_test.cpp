@@ -17,6 +17,11 @@ TEST_F(RecordRepairTest, BringsValuesIntoRange)
         {"currentGold", "-5", "0"},
         {"arrowBox[2]", "-1", "0"},
         {"currentStage", "2147483647", "1000000"},
+        // Counts that no play gathers, whose next step would leave their type.
+        {"spinhousePlayCount", "2147483647", "1000000000"},
+        {"dailyQuestSolvedCondition[4]", "2147483647", "1000000000"},
+        {"arrowBox[0]", "1000000001", "1000000000"},
+        {"currentNormalTicket", "1000000000", "1000000000"},
         {"equippedHatIndex", "15", "0"},
         {"maxHaveArrowCount", "201", "200"},
         {"maxHaveRuneCount", "7", "200"},

@@ -7,6 +7,7 @@
 #include "equipment/perk_lookup.h"
 #include "lobby/main_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
@@ -101,11 +102,11 @@ void BlackSmithManager::Evolve()
     arrow.currentExp = 0;
     SetEvolutionResultPopup(previousID, arrow.currentArrowID);
 
-    ++data.weeklyQuestSolvedCondition[WeeklyQuest::Evolutions];
+    AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::Evolutions]);
     if (arrow.currentTier == 3)
-        ++data.weeklyQuestSolvedCondition[WeeklyQuest::EvolutionsToTier3];
+        AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::EvolutionsToTier3]);
     else if (arrow.currentTier == 4)
-        ++data.monthlyQuestSolvedCondition[MonthlyQuest::EvolutionsToTier4];
+        AddSaturating(data.monthlyQuestSolvedCondition[MonthlyQuest::EvolutionsToTier4]);
 }
 
 void BlackSmithManager::RaiseLevel()
@@ -113,7 +114,8 @@ void BlackSmithManager::RaiseLevel()
     CurrentArrowInfo& arrow = MainArrow();
     const int level = std::min(selectedMainArrowExpectedFinalLevel, TopLevel());
     SetUpgradeResultPopup(arrow.currentArrowID, arrow.currentLevel, level);
-    DataManager::Instance().dailyQuestSolvedCondition[DailyQuest::ArrowLevelsGained] += level - arrow.currentLevel;
+    AddSaturating(DataManager::Instance().dailyQuestSolvedCondition[DailyQuest::ArrowLevelsGained],
+                  level - arrow.currentLevel);
     arrow.currentLevel = level;
     // Rounding the need up can leave a fraction owing.
     arrow.currentExp = std::max(selectedMainArrowExpectedFinalExp, 0.0f);

@@ -287,8 +287,8 @@ void TeamEquipManager::ClickRuneUpgradeButton()
     }
     SoundManager::Instance().SmithStartSound();
     StartRoutine(RuneUpgradeProcess());
-    ++data.dailyQuestSolvedCondition[DailyQuest::RuneUpgrades];
-    ++data.weeklyQuestSolvedCondition[WeeklyQuest::RuneUpgrades];
+    AddSaturating(data.dailyQuestSolvedCondition[DailyQuest::RuneUpgrades]);
+    AddSaturating(data.weeklyQuestSolvedCondition[WeeklyQuest::RuneUpgrades]);
     CloseRuneUpgradePopup();
 }
 

@@ -17,6 +17,17 @@ constexpr int ToInt(double value)
     return value <= kLowest ? kLowest : value >= kHighest ? kHighest : static_cast<int>(value);
 }
 
+/// The sum, held to the range of an int. Every saved count grows through this, so that one which has reached the
+/// top stays there.
+constexpr int SaturatingSum(int value, int amount)
+{
+    return ToInt(static_cast<double>(value) + amount);
+}
+constexpr void AddSaturating(int& count, int amount = 1)
+{
+    count = SaturatingSum(count, amount);
+}
+
 // No number text follows the locale, and halves round away from zero.
 
 /// A whole number: 2.5 gives "3".
