@@ -88,29 +88,68 @@ void WriteKeyedForm(const PlayerRecord& record, PreferenceStore& store)
     });
 }
 
+bool HoldsAnyOfKeyedForm(const PreferenceStore& store, const PlayerRecord& firstRun)
+{
+    bool found = false;
+    const auto look = [&](std::string_view key) { found = found || store.HasKey(key); };
+    ForEachScalar(firstRun, [&](std::string_view key, const auto&) { look(key); });
+    ForEachArray(firstRun, [&](std::string_view name, const auto& array) {
+        for (size_t i = 0; i < array.size(); ++i)
+            look(ElementKey(name, i));
+    });
+    ForEachRecordArray(firstRun, [&](std::string_view name, const auto& array) {
+        for (size_t i = 0; i < array.size(); ++i)
+            look(ClassKey(name, i));
+    });
+    return found;
+}
+
 PlayerRecord ReadKeyedForm(const PreferenceStore& store, const PlayerRecord& firstRun,
                            std::vector<std::string>& problems)
 {
-    const auto read = [&]<class T>(std::string_view key, T& value) {
+    const auto missing = [&](std::string_view key) { problems.push_back(fmt::format("\"{}\": missing", key)); };
+    // The scalars after the last one saved, and the elements after the last one saved of an array, are newer than
+    // the save. A gap before them, or none saved at all, is damage.
+    const auto savedLength = [&](size_t length, auto keyOf) {
+        while (length > 0 && !store.HasKey(keyOf(length - 1)))
+            --length;
+        return length;
+    };
+    const auto read = [&]<class T>(std::string_view key, T& value, bool mayBeMissing) {
         const PreferenceValue* stored = store.Find(key);
         const T* typed = std::get_if<T>(stored);
         if (stored && !typed)
             problems.push_back(fmt::format("\"{}\": a value of another type", key));
+        else if (!stored && !mayBeMissing)
+            missing(key);
         value = typed ? *typed : T{};
     };
 
     PlayerRecord record = BlankRecord(firstRun);
-    ForEachScalar(record, read);
+    std::vector<std::string_view> scalarKeys;
+    ForEachScalar(record, [&](std::string_view key, const auto&) { scalarKeys.push_back(key); });
+    const size_t savedScalars = savedLength(scalarKeys.size(), [&](size_t i) { return scalarKeys[i]; });
+    size_t scalar = 0;
+    ForEachScalar(record, [&](std::string_view key, auto& value) {
+        const bool isNew = scalar++ >= savedScalars;
+        read(key, value, savedScalars > 0 && isNew);
+    });
     ForEachArray(record, [&](std::string_view name, auto& array) {
+        const auto keyOf = [&](size_t i) { return ElementKey(name, i); };
+        const size_t saved = savedLength(array.size(), keyOf);
         for (size_t i = 0; i < array.size(); ++i)
-            read(ElementKey(name, i), array[i]);
+            read(keyOf(i), array[i], saved > 0 && i >= saved);
     });
     ForEachRecordArray(record, [&](std::string_view name, auto& array) {
+        const auto keyOf = [&](size_t i) { return ClassKey(name, i); };
+        const size_t saved = savedLength(array.size(), keyOf);
         for (size_t i = 0; i < array.size(); ++i) {
+            if (!store.HasKey(keyOf(i)) && (saved == 0 || i < saved))
+                missing(keyOf(i));
             try {
                 array[i] = LoadClass(array[i], name, i, store);
             } catch (const StoredTextError& error) {
-                problems.push_back(fmt::format("\"{}\": {}", ClassKey(name, i), error.what()));
+                problems.push_back(fmt::format("\"{}\": {}", keyOf(i), error.what()));
             }
         }
     });

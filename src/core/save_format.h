@@ -18,8 +18,11 @@ namespace qw {
 // The keyed form, which the game writes: one key for each scalar, array element and record.
 
 bool HasKeyedForm(const PreferenceStore& store);
+/// Whether the store holds any key of the keyed form, whole or not.
+bool HoldsAnyOfKeyedForm(const PreferenceStore& store, const PlayerRecord& firstRun);
 void WriteKeyedForm(const PlayerRecord& record, PreferenceStore& store);
-/// Reads all that can be read, and adds a line to `problems` for each key that cannot.
+/// Reads all that can be read, and adds a line to `problems` for each key that cannot, or that is missing. The
+/// elements that an array has beyond the last one saved are not missing: the array has grown since the save.
 PlayerRecord ReadKeyedForm(const PreferenceStore& store, const PlayerRecord& firstRun,
                            std::vector<std::string>& problems);
 

@@ -108,13 +108,21 @@ void SaveManager::SaveAllData()
 
 void SaveManager::LoadData()
 {
-    const PreferenceStore& store = PreferenceStore::Current();
-    if (!HasKeyedForm(store)) {
-        LoadDataByString();
+    PreferenceStore& store = PreferenceStore::Current();
+    const PlayerRecord& firstRun = DataManager::Instance().FirstRun();
+    // A record that has lost even its first key is still read key by key, as a damaged one.
+    if (!HasKeyedForm(store) && !HoldsAnyOfKeyedForm(store, firstRun)) {
+        if (store.Values().empty() || store.HasKey(kTextFormKey)) {
+            LoadDataByString();
+            return;
+        }
+        // Something was saved here, but none of it is a record: no first run leaves that.
+        Log::Report("the save is damaged (it holds no record); a new game begins");
+        store.KeepDamagedCopy();
         return;
     }
     std::vector<std::string> problems;
-    PlayerRecord loaded = ReadKeyedForm(store, DataManager::Instance().FirstRun(), problems);
+    PlayerRecord loaded = ReadKeyedForm(store, firstRun, problems);
     Adopt(std::move(loaded), std::move(problems));
 }
 
@@ -173,8 +181,10 @@ void SaveManager::LoadFromString(const std::string& savedData)
         Adopt(ReadTextForm(savedData, DataManager::Instance().FirstRun()), {});
     } catch (const StoredTextError& error) {
         // No text at all is simply a first run.
-        if (!savedData.empty())
+        if (!savedData.empty()) {
             Log::Report(fmt::format("the older save is damaged ({}) and was not loaded", error.what()));
+            PreferenceStore::Current().KeepDamagedCopy();
+        }
         Log::Diagnostic("load error");
         errorOccur = true;
     }

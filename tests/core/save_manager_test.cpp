@@ -4,6 +4,7 @@
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
 #include "lobby/main_manager.h"
+#include "platform/store/database.h"
 #include "platform/ui/text.h"
 #include "support/full_disk.h"
 #include "support/full_record.h"
@@ -18,6 +19,21 @@ class SaveManagerTest : public RecordTest {
 protected:
     bool HasDamagedCopy() const { return std::filesystem::exists(folder.path / "preferences.damaged-1.db"); }
     static float SavedGold() { return Store().GetFloat("6"); }
+
+    /// Saves `record`, ends the run, changes the file with `sql` and starts again. Returns what was reported.
+    std::string TamperAndRestart(const PlayerRecord& record, const char* sql)
+    {
+        Data().Record() = record;
+        Saves().SaveData();
+        world.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            if (entry.path().filename().string().starts_with("preferences.damaged"))
+                std::filesystem::remove(entry.path());
+        Database(folder.path / "preferences.db", Database::Access::Write).Execute(sql);
+        testing::internal::CaptureStderr();
+        Start();
+        return testing::internal::GetCapturedStderr();
+    }
 };
 
 TEST_F(SaveManagerTest, ASoundSaveLoadsUnchangedAndInSilence)
@@ -60,6 +76,67 @@ TEST_F(SaveManagerTest, ABrokenRunestoneAndStampCostOnlyThatRunestone)
     const TempFolder other;
     std::filesystem::copy(folder.path / "preferences.damaged-1.db", other.path / "preferences.db");
     EXPECT_EQ(PreferenceStore(other.path).GetString("currentRuneInfo1"), "<CurrentRuneInfo><haveRu");
+}
+
+TEST_F(SaveManagerTest, AMissingRowOrOneOfNoNumberIsDamageAndTheRestLoads)
+{
+    PlayerRecord record = FullRecord(Data().FirstRun());
+    FindComponent<LabManager>().ClampLevels(record);
+    FindComponent<ClosetManager>().ClampLevels(record);
+    FindComponent<PortalManager>().ClampLevels(record);
+    struct Case {
+        const char* sql;
+        float gold;
+        int stage;
+        int arrows;
+    };
+    const Case cases[] = {
+        {"DELETE FROM preferences WHERE key = '0'", record.currentGold, record.currentStage, 200},
+        {"DELETE FROM preferences WHERE key IN ('6', '30')", 0, 0, 200},
+        {"DELETE FROM preferences WHERE key LIKE 'currentArrowInfo%'", record.currentGold, record.currentStage, 1},
+        {"DELETE FROM preferences WHERE key = '3tutorialComplete'", record.currentGold, record.currentStage, 200},
+        {"UPDATE preferences SET value = NULL WHERE key = '6'", 0, record.currentStage, 200},
+        {"UPDATE preferences SET value = 'far' WHERE key = '30'", record.currentGold, 0, 200},
+        {"UPDATE preferences SET value = x'01' WHERE key = '3archerActivated'", record.currentGold, record.currentStage,
+         200},
+    };
+    for (const auto& [sql, gold, stage, arrows] : cases) {
+        const std::string report = TamperAndRestart(record, sql);
+        EXPECT_THAT(report, testing::AllOf(HasSubstr("damaged"), HasSubstr("copy"))) << sql;
+        EXPECT_TRUE(HasDamagedCopy()) << sql;
+        EXPECT_EQ(Data().currentGold, gold) << sql;
+        EXPECT_EQ(Data().currentStage, stage) << sql;
+        EXPECT_EQ(Data().currentHaveArrowCount, arrows) << sql;
+        EXPECT_TRUE(IsSound(Data())) << sql;
+    }
+}
+
+TEST_F(SaveManagerTest, AStoreWithRowsButNoRecordIsDamageAndANewGameBegins)
+{
+    Store().SetInt("KexoUniversalCoin", 4);
+    PlayerRecord record = Data().FirstRun();
+    record.currentGold = 12345;
+    const std::string report = TamperAndRestart(record, "DELETE FROM preferences WHERE key != 'KexoUniversalCoin'");
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("no record"), HasSubstr("copy")));
+    ASSERT_TRUE(HasDamagedCopy());
+    EXPECT_EQ(Data().currentGold, Data().FirstRun().currentGold);
+    EXPECT_EQ(Store().GetInt("KexoUniversalCoin"), 4);
+}
+
+TEST_F(SaveManagerTest, ValuesAddedSinceTheSaveAreNoDamage)
+{
+    PlayerRecord record = FullRecord(Data().FirstRun());
+    FindComponent<LabManager>().ClampLevels(record);
+    FindComponent<ClosetManager>().ClampLevels(record);
+    FindComponent<PortalManager>().ClampLevels(record);
+    const std::string report =
+        TamperAndRestart(record, "DELETE FROM preferences WHERE key IN ('51', '17tutorialComplete', "
+                                 "'18tutorialComplete', 'hatDataInfo13', 'hatDataInfo14')");
+    EXPECT_EQ(report, "");
+    EXPECT_FALSE(HasDamagedCopy());
+    EXPECT_FALSE(Data().tutorialComplete[17]);
+    EXPECT_EQ(Data().hatDataInfo[14], Data().FirstRun().hatDataInfo[14]);
+    EXPECT_EQ(Data().currentGold, record.currentGold);
 }
 
 TEST_F(SaveManagerTest, MissingRecordsBecomeEmptySlotsOrThoseOfAFirstRun)
