@@ -1,10 +1,13 @@
 #include "core/data_manager.h"
 #include "core/save_format.h"
+#include "core/save_layout.h"
+#include "core/save_manager.h"
 #include "platform/base/assets.h"
 #include "platform/base/content_error.h"
 #include "platform/base/random_stream.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/stored_text.h"
+#include "playtest/monkey.h"
 #include "stress/rounds.h"
 #include "support/full_record.h"
 #include "support/game_test.h"
@@ -14,6 +17,10 @@ namespace qw {
 namespace {
 
 constexpr int kInputs = 100'000;
+/// Of the inputs that load, one in this many is played, in the full run: a round of play costs as much as ten
+/// thousand loads.
+constexpr int kPlayedOneIn = 1000;
+constexpr int kActions = 300;
 
 class Fuzz : public GameTest {
 protected:
@@ -25,6 +32,9 @@ protected:
         shape.currentRuneInfo.resize(8);
         firstRun = shape;
         sound = FullRecord(firstRun);
+        int items = 0;
+        ForEachRecordArray(firstRun, [&](std::string_view, const auto& array) { items += std::ssize(array); });
+        firstArrowItem = std::ranges::count(WriteTextForm(firstRun), '%') - items;
     }
 
     int Below(size_t count) { return random.Range(0, static_cast<int>(count)); }
@@ -75,9 +85,50 @@ protected:
                 store.Set(targets[i].first, change(targets[i].second));
             std::vector<std::string> problems;
             ASSERT_TRUE(RepairsToSound(ReadKeyedForm(store, firstRun, problems))) << "round " << round;
+            PlaySome(store.Values(), round);
             for (const int i : changed)
                 store.Set(targets[i].first, targets[i].second);
         }
+        EXPECT_GT(played, 0);
+    }
+
+    /// Starts the game on `saved` and plays it at random, now and then: whatever the loader lets through must hold
+    /// up in play as well.
+    void PlaySome(const PreferenceMap& saved, int round)
+    {
+        if (accepted++ % Rounds(kInputs, kPlayedOneIn) != 0)
+            return;
+        session.Restart(saved);
+        session.EnterLobby();
+        ASSERT_FALSE(SaveManager::Instance().errorOccur)
+            << "round " << round << ": the game refused what the reader took";
+        try {
+            Monkey(session, round).Play(Rounds(30, kActions));
+        } catch (const std::exception& error) {
+            FAIL() << "round " << round << ": " << error.what();
+        }
+        ++played;
+        if (played % 10 == 0)
+            std::cout << played << " of " << accepted << " loaded records played" << std::endl;
+    }
+
+    /// A text of ours as the game's own record would have it. Its arrows and runestones have more slots, which are
+    /// empty: an empty item each, after ours.
+    std::string Lengthened(std::string text) const
+    {
+        const PlayerRecord& game = DataManager::Instance().FirstRun();
+        const auto itemEnd = [&](size_t item) {
+            size_t at = 0;
+            for (size_t i = 0; i <= item && at != text.npos; ++i)
+                at = text.find('%', at + (i > 0));
+            return at == text.npos ? text.size() : at + 1;
+        };
+        const size_t arrows = firstRun.currentArrowInfo.size(), runes = firstRun.currentRuneInfo.size();
+        const size_t moreArrows = game.currentArrowInfo.size() - arrows,
+                     moreRunes = game.currentRuneInfo.size() - runes;
+        text.insert(itemEnd(firstArrowItem + arrows + runes - 1), moreRunes, '%');
+        text.insert(itemEnd(firstArrowItem + arrows - 1), moreArrows, '%');
+        return text;
     }
 
     bool RepairsToSound(PlayerRecord loaded) const
@@ -88,6 +139,9 @@ protected:
 
     RandomStream random{12};
     PlayerRecord firstRun, sound;
+    /// Where the text form's arrows begin, counted in items.
+    size_t firstArrowItem = 0;
+    int accepted = 0, played = 0;
 };
 
 TEST_F(Fuzz, StoredValues)
@@ -104,15 +158,17 @@ TEST_F(Fuzz, RecordXml)
 TEST_F(Fuzz, TextForm)
 {
     const std::string text = WriteTextForm(sound);
-    int loaded = 0;
     for (int round = 0; round < Rounds(300, kInputs); ++round) {
+        const std::string damaged = Damaged(text);
         try {
-            ASSERT_TRUE(RepairsToSound(ReadTextForm(Damaged(text), firstRun))) << "round " << round;
-            ++loaded;
+            ASSERT_TRUE(RepairsToSound(ReadTextForm(damaged, firstRun))) << "round " << round;
         } catch (const StoredTextError&) {
+            continue;
         }
+        PlaySome({{"SaveString", Lengthened(damaged)}}, round);
     }
-    EXPECT_GT(loaded, 0) << "no damaged text got past the reader, so the repair was never tried";
+    EXPECT_GT(accepted, 0) << "no damaged text got past the reader, so the repair was never tried";
+    EXPECT_GT(played, 0);
 }
 
 TEST_F(Fuzz, TranslationTable)

@@ -60,13 +60,27 @@ void Session::Quit()
 
 void Session::Restart()
 {
+    if (options_.machine.saveFolder.empty()) {
+        Restart(PreferenceStore::Current().Values());
+        return;
+    }
     Quit();
     options_.machine.now = machine_->time.LocalNow();
-    const PreferenceMap saved = PreferenceStore::Current().Values();
     CreateWorld();
-    if (options_.machine.saveFolder.empty())
-        for (const auto& [key, value] : saved)
-            PreferenceStore::Current().Set(key, value);
+    SceneLoader::Current().Load(kTitleScene);
+}
+
+void Session::Restart(const PreferenceMap& saved)
+{
+    if (!options_.machine.saveFolder.empty())
+        throw std::runtime_error("a save folder cannot be replaced");
+    Quit();
+    options_.machine.now = machine_->time.LocalNow();
+    // The map may belong to the store that is about to go.
+    const PreferenceMap kept = saved;
+    CreateWorld();
+    for (const auto& [key, value] : kept)
+        PreferenceStore::Current().Set(key, value);
     SceneLoader::Current().Load(kTitleScene);
 }
 

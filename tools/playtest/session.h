@@ -2,6 +2,7 @@
 
 #include "platform/base/math.h"
 #include "platform/services/services.h"
+#include "platform/store/preference_value.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     void Quit();
     /// Quits and starts again on the same save.
     void Restart();
+    /// Quits and starts again on a save that holds only `saved`. The save must live in memory.
+    void Restart(const PreferenceMap& saved);
 
     /// Makes every lesson count as done when the lobby opens.
     void SkipTutorial();
