@@ -85,7 +85,7 @@ void RefuseOddFiles(const fs::path& path)
         if (fs::exists(status) && !fs::is_regular_file(status))
             throw DatabaseError(fmt::format("{}: it is no regular file", file.string()), true);
     }
-    if (const uintmax_t size = fs::file_size(path); size > 0 && size < kHeaderSize)
+    if (const uintmax_t size = fs::exists(path) ? fs::file_size(path) : 0; size > 0 && size < kHeaderSize)
         throw DatabaseError(fmt::format("{}: it is too short for a database", path.string()), true);
 }
 
@@ -118,10 +118,10 @@ PreferenceFile::~PreferenceFile() = default;
 PreferenceMap PreferenceFile::Read(std::vector<std::string>& unreadable)
 {
     unreadable.clear();
-    if (!Exists())
-        return {};
     try {
         RefuseOddFiles(path_);
+        if (!Exists())
+            return {};
         return ReadEvenIfWriteProtected(unreadable);
     } catch (const DatabaseError& error) {
         // A sound file on a troubled disk must stay where it is.

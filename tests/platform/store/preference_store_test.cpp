@@ -124,20 +124,23 @@ TEST_F(PreferenceStoreTest, MovesEachDamagedFileAsideUnderANewName)
 
 TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeningIt)
 {
+    const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
     struct Case {
         const char* what;
         const char* suffix;
+        bool saved;
         std::function<void(const fs::path&)> make;
     };
     const Case cases[] = {
-        {"a named pipe", "", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"a named pipe as the log", "-wal", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"a folder", "", [](const fs::path& at) { fs::create_directory(at); }},
-        {"one byte", "", [](const fs::path& at) { std::ofstream(at) << 'x'; }},
+        {"a named pipe", "", false, pipe},
+        {"a named pipe as the log", "-wal", true, pipe},
+        {"a named pipe as the log of no file", "-wal", false, pipe},
+        {"a folder", "", false, [](const fs::path& at) { fs::create_directory(at); }},
+        {"one byte", "", false, [](const fs::path& at) { std::ofstream(at) << 'x'; }},
     };
-    for (const auto& [what, suffix, make] : cases) {
+    for (const auto& [what, suffix, saved, make] : cases) {
         const TempFolder save;
-        if (*suffix)
+        if (saved)
             PreferenceStore(save.path).SetInt("gold", 1);
         const fs::path odd = fs::path(save.path / "preferences.db") += suffix;
         const fs::path aside = save.path / "preferences.damaged-1.db";
