@@ -108,7 +108,7 @@ protected:
             FAIL() << "round " << round << ": " << error.what();
         }
         ++played;
-        if (played % 10 == 0)
+        if (Rounds(0, 1))
             std::cout << played << " of " << accepted << " loaded records played" << std::endl;
     }
 
