@@ -89,6 +89,7 @@ protected:
             for (const int i : changed)
                 store.Set(targets[i].first, targets[i].second);
         }
+        Summarise(Rounds(300, kInputs));
         EXPECT_GT(played, 0);
     }
 
@@ -110,6 +111,12 @@ protected:
         ++played;
         if (Rounds(0, 1))
             std::cout << played << " of " << accepted << " loaded records played" << std::endl;
+    }
+
+    void Summarise(int inputs) const
+    {
+        if (Rounds(0, 1))
+            std::cout << inputs << " inputs, " << accepted << " loaded, " << played << " played" << std::endl;
     }
 
     /// A text of ours as the game's own record would have it. Its arrows and runestones have more slots, which are
@@ -167,6 +174,7 @@ TEST_F(Fuzz, TextForm)
         }
         PlaySome({{"SaveString", Lengthened(damaged)}}, round);
     }
+    Summarise(Rounds(300, kInputs));
     EXPECT_GT(accepted, 0) << "no damaged text got past the reader, so the repair was never tried";
     EXPECT_GT(played, 0);
 }
