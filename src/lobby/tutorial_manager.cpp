@@ -154,8 +154,17 @@ void TutorialManager::PressPointedButton()
     anywhere.takesTouches = false;
     SceneObject* target = PressTargetOf(TopmostAt(lifted->position));
     anywhere.takesTouches = true;
-    if (Button* button = target && target->IsWithin(*lifted_) ? target->Get<Button>() : nullptr)
-        button->OnClick();
+    Button* button = target && target->IsWithin(*lifted_) ? target->Get<Button>() : nullptr;
+    if (!button)
+        return;
+    SceneObject& received = *mainManager->commonItemOpenResultGB;
+    const bool listedBefore = received.IsActive();
+    button->OnClick();
+    // The next steps speak of what lies beneath the list of what the press gave, so it waits for the lesson's end.
+    if (!listedBefore && received.IsActive()) {
+        received.SetActive(false);
+        heldReceived_ = true;
+    }
 }
 
 void TutorialManager::ForgetAdvance()
@@ -272,6 +281,8 @@ void TutorialManager::EndStep()
     if (std::exchange(stopTimeScale, false))
         TimeManager::Instance().TimeScaleRestoreController();
     ResetTutorialLock();
+    if (std::exchange(heldReceived_, false))
+        mainManager->commonItemOpenResultGB->SetActive(true);
     if (lesson == Lesson::Depot)
         StartTutorial(Lesson::Armory, false);
 }

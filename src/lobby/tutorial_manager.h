@@ -149,6 +149,8 @@ private:
     float widestBubble_ = 0.0f;
     Handle<SceneObject> lifted_, formerParent_;
     Placement formerPlace_;
+    /// Whether a pointed button opened the list of what it gave, which shows once the lesson ends.
+    bool heldReceived_ = false;
     /// The advance, among the listeners of the shown step's button.
     Event::ListenerId stepAction = Event::ListenerId::None;
 };

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "core/record_repair.h"
 #include "core/save_manager.h"
+#include "lobby/main_manager.h"
 #include "lobby/tutorial_manager.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -250,6 +251,27 @@ TEST_F(Tutorial, EveryQuickTapOnTheGuidesMarkGoesOnAndTheBattleResumesAfterTheLa
         EXPECT_EQ(Guide().currentStepIndex, step < steps ? step + 1 : kNone) << "step " << step;
     }
     EXPECT_GT(Time::Scale(), 0);
+}
+
+// The guide goes on to the quests at once, so the list of what the tribute gave waits for the lesson's end.
+TEST_F(Tutorial, TheTributeClaimedUnderTheGuidesHandIsListedOnlyOnceTheLessonEnds)
+{
+    Begin(Lesson::Throne);
+    FollowLesson(session, 1);
+    ASSERT_EQ(Guide().currentStepIndex, 2);
+    const Vec2 claim = ScreenCenter(ObjectAt("ThroneRewardButton"));
+    Input::Current().Press(0, claim);
+    session.RunFrame();
+    Input::Current().Release(0, claim);
+    session.Wait(0.5f);
+    EXPECT_TRUE(Data().getThroneReward);
+
+    const SceneObject& received = *Guide().mainManager->commonItemOpenResultGB;
+    for (int step = 3; Guide().IsRunning(); ++step) {
+        EXPECT_FALSE(received.IsActive()) << "step " << step;
+        FollowLesson(session, 1);
+    }
+    EXPECT_TRUE(received.IsActive());
 }
 
 TEST_F(Tutorial, TheDungeonLessonRaisesKeysAndNeverLowersThem)

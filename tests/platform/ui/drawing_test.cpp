@@ -80,7 +80,7 @@ TEST_F(CanvasTest, AKeyIsCheckedAtLoadAndGivesWayToATextWrittenWhileHidden)
     EXPECT_EQ(label.Shown(), "Written");
 }
 
-// Leaves kit.png and kit-popup.png in the temporary folder, to be looked at.
+// Draws the kit and its popup into pictures of a folder of its own, which is removed after the test.
 TEST_F(CanvasTest, TheKitShowsEveryScriptWrappedAndWhole)
 {
     Show(R"(
