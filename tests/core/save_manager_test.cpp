@@ -104,6 +104,8 @@ TEST_F(SaveManagerTest, AMissingRowOrOneOfNoNumberIsDamageAndTheRestLoads)
         const std::string report = TamperAndRestart(record, sql);
         EXPECT_THAT(report, testing::AllOf(HasSubstr("damaged"), HasSubstr("copy"))) << sql;
         EXPECT_TRUE(HasDamagedCopy()) << sql;
+        // One damage, one copy: the file without its unreadable rows holds nothing that the first copy lacks.
+        EXPECT_FALSE(std::filesystem::exists(folder.path / "preferences.damaged-2.db")) << sql;
         EXPECT_EQ(Data().currentGold, gold) << sql;
         EXPECT_EQ(Data().currentStage, stage) << sql;
         EXPECT_EQ(Data().currentHaveArrowCount, arrows) << sql;

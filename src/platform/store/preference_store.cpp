@@ -104,7 +104,9 @@ bool PreferenceStore::WriteToDisk(const PreferenceMap& changes)
         if (!changes.empty() || !unreadable_.empty()) {
             file_->Write(changes, unreadable_);
             unreadable_.clear();
-            copyIsCurrent_ = false;
+            // Dropping the unreadable rows takes nothing from the file that the copy lacks, so a reader that finds
+            // their keys missing next needs no second copy.
+            copyIsCurrent_ = copyIsCurrent_ && changes.empty();
         }
     } catch (const std::runtime_error& error) {
         if (!failing_)
