@@ -166,16 +166,30 @@ void PreferenceFile::Write(const PreferenceMap& changes, const std::vector<std::
 fs::path PreferenceFile::CopyAside()
 {
     fs::path copy = UnusedName();
-    const std::string name = fs::absolute(copy).string();
-    try {
-        // The writer holds the file alone.
-        std::optional<Database> reader;
-        Database& database = writer_ ? *writer_ : reader.emplace(path_, Database::Access::Read);
+    const auto copyFrom = [name = fs::absolute(copy).string()](Database& database) {
         Database::Statement vacuum(database, "VACUUM INTO ?");
         vacuum.Bind(1, name);
         vacuum.Step();
+    };
+    std::error_code ignored;
+    try {
+        if (writer_) {
+            copyFrom(*writer_);
+        } else {
+            // Alone, as the writer holds it, so that no index is mapped beside the file; shared if it may not be
+            // written.
+            try {
+                Database alone(path_, Database::Access::ReadAlone);
+                copyFrom(alone);
+            } catch (const DatabaseError& error) {
+                if (error.damaged)
+                    throw;
+                fs::remove(copy, ignored);
+                Database shared(path_, Database::Access::Read);
+                copyFrom(shared);
+            }
+        }
     } catch (const DatabaseError&) {
-        std::error_code ignored;
         fs::remove(copy, ignored);
         throw;
     }

@@ -190,6 +190,7 @@ TEST_F(PreferenceStoreTest, AValueNotOfItsRowsTypeIsLeftOutReportedAndKeptInACop
             EXPECT_FALSE(store.HasKey(key)) << key;
         EXPECT_EQ(store.GetInt("gold"), 7);
         EXPECT_EQ(store.GetFloat("whole float"), 2);
+        EXPECT_FALSE(fs::exists(folder.path / "preferences.db-shm")) << "the copy was read through a shared index";
         store.SetInt("null", 4);
     }
     const std::string report = testing::internal::GetCapturedStderr();
