@@ -116,6 +116,20 @@ float Share(auto alignment)
     return static_cast<float>(alignment) / 2;
 }
 
+/// A glyph's cutout, grown by `spread` and lowered by `drop` font sizes, with where it lies below `topLeft`.
+struct PlacedCutout {
+    GlyphAtlas::Cutout cutout;
+    Rect area;
+};
+
+PlacedCutout PlaceCutout(const PlacedGlyph& glyph, Vec2 topLeft, float spread, float drop, float toPixels)
+{
+    const auto cutout = GlyphAtlas::Instance().Find(glyph.id, GlyphAtlas::ResolutionFor(glyph.size * toPixels),
+                                                    spread + (glyph.bold ? kBoldSpread : 0));
+    const Vec2 origin = topLeft + glyph.origin - Vec2{0, drop * glyph.size};
+    return {cutout, {origin + cutout.area.min * glyph.size, origin + cutout.area.max * glyph.size}};
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
@@ -157,13 +171,8 @@ void TextLayout::Draw(DrawList& list, const Affine& toWorld, Rect box, const Tex
     const float toPixels = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * list.PixelScale();
     const auto drawAll = [&](float spread, float drop, const auto& colorOf) {
         for (const PlacedGlyph& glyph : glyphs_) {
-            const auto cutout = GlyphAtlas::Instance().Find(glyph.id, GlyphAtlas::ResolutionFor(glyph.size * toPixels),
-                                                            spread + (glyph.bold ? kBoldSpread : 0));
-            if (!cutout.page)
-                continue;
-            const Vec2 origin = topLeft + glyph.origin - Vec2{0, drop * glyph.size};
-            const Rect area{origin + cutout.area.min * glyph.size, origin + cutout.area.max * glyph.size};
-            list.AddCutout(*cutout.page, cutout.uv, toWorld, area, {colorOf(glyph)});
+            if (const auto [cutout, area] = PlaceCutout(glyph, topLeft, spread, drop, toPixels); cutout.page)
+                list.AddCutout(*cutout.page, cutout.uv, toWorld, area, {colorOf(glyph)});
         }
     };
 
@@ -185,13 +194,8 @@ std::optional<Rect> TextLayout::Ink(Rect box, const TextPaint& paint, float toPi
     const Vec2 topLeft{place.min.x, place.max.y};
     std::optional<Rect> ink;
     const auto add = [&](const PlacedGlyph& glyph, float spread, float drop) {
-        const auto cutout = GlyphAtlas::Instance().Find(glyph.id, GlyphAtlas::ResolutionFor(glyph.size * toPixels),
-                                                        spread + (glyph.bold ? kBoldSpread : 0));
-        if (!cutout.page)
-            return;
-        const Vec2 origin = topLeft + glyph.origin - Vec2{0, drop * glyph.size};
-        const Rect area{origin + cutout.area.min * glyph.size, origin + cutout.area.max * glyph.size};
-        ink = ink ? Rect{glm::min(ink->min, area.min), glm::max(ink->max, area.max)} : area;
+        if (const auto [cutout, area] = PlaceCutout(glyph, topLeft, spread, drop, toPixels); cutout.page)
+            ink = ink ? Rect{glm::min(ink->min, area.min), glm::max(ink->max, area.max)} : area;
     };
     for (const PlacedGlyph& glyph : glyphs_) {
         add(glyph, paint.outline, 0);
