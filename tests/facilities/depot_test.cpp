@@ -1,8 +1,13 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
+#include "core/lab_slots.h"
+#include "core/time_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/loot.h"
+#include "facilities/portal_manager.h"
+#include "facilities/portal_stage.h"
 #include "lobby/main_manager.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 
@@ -95,6 +100,61 @@ TEST_F(Depot, TheShipComesEachPeriodButNotToABattle)
     Play("tap StartButton\nwait 1");
     depot.DropshipCome();
     EXPECT_FALSE(depot.dropship->IsActiveSelf());
+}
+
+TEST_F(Depot, TheColonyBoxFillsUpToItsCapacityAndNoFurther)
+{
+    // One colony, which brings one ruby a period, and one gold from the tower.
+    PortalManager& portal = FindComponent<PortalManager>();
+    PortalStage& colony = *portal.worldMap_PortalStages[0];
+    colony.colony = true;
+    colony.colonyRewardResourceType = ColonyRewardResourceType::Ruby;
+    colony.colonyRewardAmountPerHour = 12;
+    data.portalWorldStageCleared[0] = true;
+    PortalStage& floor = *portal.hellTowerMap_PortalStages[9];
+    floor.colony = true;
+    floor.colonyRewardResourceType = ColonyRewardResourceType::Gold;
+    floor.colonyRewardAmountPerHour = 12;
+    data.portalHellTowerStageCleared[9] = true;
+    data.currentStage = 19;
+
+    const struct {
+        int storageLevel;
+        float stored, after;
+        const char* shown;
+    } cases[] = {
+        {0, 8, 9, "9/10"},
+        {0, 9, 10, "10/10"},
+        {0, 9.5f, 10, "10/10"},
+        {0, 10, 10, "10/10"},
+        {0, 12, 10, "10/10"},
+        // Each level of the granary stores a quarter more.
+        {2, 14, 15, "15/15"},
+        {2, 14.5f, 15, "15/15"},
+        {2, 13, 14, "14/15"},
+    };
+    Play("tap DepotButton\ntap ColonyBox");
+    for (const auto& [storageLevel, stored, after, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{} rubies at granary level {}", stored, storageLevel));
+        data.labUpgradeDataInfo[LabCategory::Chemical].level[ChemicalLab::ColonyStorage] = storageLevel;
+        FindComponent<GameManager>().SetPlayerInfo();
+        data.colonyDepotSumOfResource = {0, 0, stored, 0};
+        depot.GetRewardFromColonyPerFiveMin();
+        EXPECT_EQ(data.colonyDepotSumOfResource[DepotResource::Ruby], after);
+        EXPECT_EQ(ReadValue("text:Compartment2/Value"), shown);
+    }
+
+    // Time away counts for two days at most.
+    data.labUpgradeDataInfo[LabCategory::Chemical].level[ChemicalLab::ColonyStorage] = 0;
+    FindComponent<GameManager>().SetPlayerInfo();
+    const float period = depot.CalculateDropshipComeTime();
+    for (const auto& [away, gold] : {std::pair{48 * TimeManager::kHour - period, 575.0f},
+                                     {48 * TimeManager::kHour, 576},
+                                     {48 * TimeManager::kHour + period, 576}}) {
+        data.colonyDepotSumOfResource = {};
+        depot.AddResourceToColonyWhenFirstConnect(1000, 1000 + away);
+        EXPECT_EQ(data.colonyDepotSumOfResource[DepotResource::Gold], gold) << away;
+    }
 }
 
 TEST_F(Depot, ClaimingEmptiesTheColonyBoxIntoTheWallet)
