@@ -78,6 +78,35 @@ TEST_F(Depot, EveryKindOpensByTouchAndLeavesTheShelfWithItsLastPiece)
     EXPECT_EQ(data.currentEnergy, 30 + 5 * 25 + 5 * 100);
 }
 
+TEST_F(Depot, CratesOpenOnlyIntoFreePlaces)
+{
+    const struct {
+        int crate, opened, free;
+    } cases[] = {{Item::ArrowCrate0, 1, 1}, {Item::ArrowCrate0, 1, 0}, {Item::ArrowCrate0, 5, 5},
+                 {Item::ArrowCrate0, 5, 4}, {Item::RuneCrate0, 5, 5},  {Item::RuneCrate0, 5, 4},
+                 {Item::RuneCrate0, 1, 1},  {Item::RuneCrate0, 1, 0}};
+    for (const auto& [crate, opened, free] : cases) {
+        SCOPED_TRACE(fmt::format("{} of crate {} into {} places", opened, crate, free));
+        const bool arrows = crate == Item::ArrowCrate0;
+        int& owned = arrows ? data.currentHaveArrowCount : data.currentHaveRuneCount;
+        (arrows ? data.maxHaveArrowCount : data.maxHaveRuneCount) = owned + free;
+        int& crates = arrows ? data.arrowBox[0] : data.runeBox[0];
+        crates = 5;
+        const int before = owned;
+        if (opened == 1)
+            depot.OpenItem(crate);
+        else
+            depot.OpenMultiItem(crate, opened);
+        const bool opens = free >= opened;
+        EXPECT_EQ(owned, before + (opens ? opened : 0));
+        EXPECT_EQ(crates, 5 - (opens ? opened : 0));
+        EXPECT_EQ(lobby.alertPopupOpen, !opens);
+        lobby.CloseCommonItemOpenResultPopup();
+        lobby.CloseGetNewArrowResultPopup();
+        Play("wait 2.5");
+    }
+}
+
 TEST_F(Depot, FiveOresShareOneDrawAndNothingOpensOnCredit)
 {
     data.currentGoldOre = 9;

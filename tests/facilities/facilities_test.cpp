@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
@@ -112,6 +113,37 @@ TEST_F(Facilities, OnlyGoldIsPaidInFractions)
     EXPECT_FALSE(OwnsUpgrade(TowerLab::CastleHP));
     EXPECT_TRUE(OwnsUpgrade(TowerLab::Shield));
     EXPECT_EQ(data.currentCrystal, 0);
+}
+
+TEST_F(Facilities, ALabRowAndACostumeRiseToTheirTopLevelAndStopThere)
+{
+    data.currentGold = data.currentCrystal = 1e7f;
+    const int labTop = Info(TowerLab::CastleHP).maxLevel;
+    int& labLevel = data.labUpgradeDataInfo[LabCategory::Tower].level[TowerLab::CastleHP];
+    const int hatTop = closet.hatInfo[0].maxLevel;
+    int& hatLevel = data.hatDataInfo[0].level;
+    Play("tap LabButton\nwait 0.5");
+    for (const int level : {labTop - 1, labTop}) {
+        SCOPED_TRACE(level);
+        labLevel = level;
+        lab.InitLabPanel();
+        const float gold = data.currentGold;
+        Play("tap Tower0/Buy");
+        EXPECT_EQ(labLevel, labTop);
+        EXPECT_EQ(data.currentGold < gold, level < labTop);
+        EXPECT_FALSE(
+            lab.labContentRef[LabCategory::Tower].labUpgradeSlotRef[TowerLab::CastleHP].upgradeButton->interactable);
+        EXPECT_EQ(ReadValue("text:Tower0/Label"), "MAX");
+        EXPECT_EQ(ReadValue("shown:Tower0/Plate"), "false");
+    }
+    for (const int level : {hatTop - 1, hatTop}) {
+        SCOPED_TRACE(level);
+        hatLevel = level;
+        const float crystal = data.currentCrystal;
+        closet.UpgradeHat(0);
+        EXPECT_EQ(hatLevel, hatTop);
+        EXPECT_EQ(data.currentCrystal < crystal, level < hatTop);
+    }
 }
 
 TEST_F(Facilities, LabTablesThatWouldBreakABattleAreRefused)
