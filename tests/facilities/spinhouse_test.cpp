@@ -98,6 +98,23 @@ TEST_F(Spinhouse, VideoSpinsStopAtTheDaysLimitUntilTheNextDay)
     }
 }
 
+TEST_F(Spinhouse, NewPrizesCostTheirWholePrice)
+{
+    const int price = wheel.resetRubyPrice;
+    Play("tap SpinhouseButton");
+    for (const int rubies : {price - 1, price, price + 1}) {
+        SCOPED_TRACE(rubies);
+        data.currentRuby = static_cast<float>(rubies);
+        const auto wheelDay = [&] { return std::floor(data.spinhouseTime / TimeManager::kDay); };
+        const float day = wheelDay();
+        Play("tap NewPrizesButton");
+        const bool sold = rubies >= price;
+        EXPECT_EQ(data.currentRuby, sold ? rubies - price : rubies);
+        EXPECT_EQ(wheelDay(), day + sold);
+        Play("wait 2.5");
+    }
+}
+
 TEST_F(Spinhouse, TheSetsTakeTurnsByDayEvenWhileHidden)
 {
     session.Wait(3); // A pause during start-up is ignored.
