@@ -1,6 +1,9 @@
 #include "core/record_test.h"
+#include "lobby/main_manager.h"
 #include "platform/content/type_info.h"
 #include "support/full_record.h"
+
+#include <fmt/format.h>
 
 namespace qw {
 namespace {
@@ -54,6 +57,31 @@ TEST_F(RecordRepairTest, BringsValuesIntoRange)
         RepairRecord(Data(), Data().FirstRun());
         EXPECT_EQ(ValueRef::Of(Data()).At(field).Format(), repaired) << field;
         EXPECT_TRUE(IsSound(Data())) << field;
+    }
+}
+
+TEST_F(RecordRepairTest, ACollectionSavedBeyondItsCapacityLoadsWithTheCapacityRaised)
+{
+    const struct {
+        int owned, capacity, loaded;
+    } cases[] = {{40, 39, 40}, {40, 40, 40}, {40, 41, 41}, {40, 1, 40}, {200, 199, 200}};
+    for (const auto& [owned, capacity, loaded] : cases) {
+        SCOPED_TRACE(fmt::format("{} owned, room for {}", owned, capacity));
+        PlayerRecord record = FullRecord(Data().FirstRun());
+        std::fill(record.currentArrowInfo.begin() + owned, record.currentArrowInfo.end(), CurrentArrowInfo{});
+        std::fill(record.currentRuneInfo.begin() + owned, record.currentRuneInfo.end(), CurrentRuneInfo{});
+        RepairRecord(record, Data().FirstRun());
+        record.maxHaveArrowCount = record.maxHaveRuneCount = capacity;
+        Data().Record() = record;
+        Saves().SaveData();
+        KillAndRestart();
+
+        EXPECT_EQ(Data().currentHaveArrowCount, owned);
+        EXPECT_EQ(Data().currentHaveRuneCount, owned);
+        EXPECT_EQ(Data().maxHaveArrowCount, loaded);
+        EXPECT_EQ(Data().maxHaveRuneCount, loaded);
+        // One more arrow finds room only below the capacity.
+        EXPECT_EQ(FindComponent<MainManager>().GetArrow(3), loaded > owned);
     }
 }
 

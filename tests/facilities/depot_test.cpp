@@ -1,8 +1,13 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
+#include "core/lab_slots.h"
+#include "core/time_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/loot.h"
+#include "facilities/portal_manager.h"
+#include "facilities/portal_stage.h"
 #include "lobby/main_manager.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 
@@ -73,6 +78,35 @@ TEST_F(Depot, EveryKindOpensByTouchAndLeavesTheShelfWithItsLastPiece)
     EXPECT_EQ(data.currentEnergy, 30 + 5 * 25 + 5 * 100);
 }
 
+TEST_F(Depot, CratesOpenOnlyIntoFreePlaces)
+{
+    const struct {
+        int crate, opened, free;
+    } cases[] = {{Item::ArrowCrate0, 1, 1}, {Item::ArrowCrate0, 1, 0}, {Item::ArrowCrate0, 5, 5},
+                 {Item::ArrowCrate0, 5, 4}, {Item::RuneCrate0, 5, 5},  {Item::RuneCrate0, 5, 4},
+                 {Item::RuneCrate0, 1, 1},  {Item::RuneCrate0, 1, 0}};
+    for (const auto& [crate, opened, free] : cases) {
+        SCOPED_TRACE(fmt::format("{} of crate {} into {} places", opened, crate, free));
+        const bool arrows = crate == Item::ArrowCrate0;
+        int& owned = arrows ? data.currentHaveArrowCount : data.currentHaveRuneCount;
+        (arrows ? data.maxHaveArrowCount : data.maxHaveRuneCount) = owned + free;
+        int& crates = arrows ? data.arrowBox[0] : data.runeBox[0];
+        crates = 5;
+        const int before = owned;
+        if (opened == 1)
+            depot.OpenItem(crate);
+        else
+            depot.OpenMultiItem(crate, opened);
+        const bool opens = free >= opened;
+        EXPECT_EQ(owned, before + (opens ? opened : 0));
+        EXPECT_EQ(crates, 5 - (opens ? opened : 0));
+        EXPECT_EQ(lobby.alertPopupOpen, !opens);
+        lobby.CloseCommonItemOpenResultPopup();
+        lobby.CloseGetNewArrowResultPopup();
+        Play("wait 2.5");
+    }
+}
+
 TEST_F(Depot, FiveOresShareOneDrawAndNothingOpensOnCredit)
 {
     data.currentGoldOre = 9;
@@ -95,6 +129,61 @@ TEST_F(Depot, TheShipComesEachPeriodButNotToABattle)
     Play("tap StartButton\nwait 1");
     depot.DropshipCome();
     EXPECT_FALSE(depot.dropship->IsActiveSelf());
+}
+
+TEST_F(Depot, TheColonyBoxFillsUpToItsCapacityAndNoFurther)
+{
+    // One colony, which brings one ruby a period, and one gold from the tower.
+    PortalManager& portal = FindComponent<PortalManager>();
+    PortalStage& colony = *portal.worldMap_PortalStages[0];
+    colony.colony = true;
+    colony.colonyRewardResourceType = ColonyRewardResourceType::Ruby;
+    colony.colonyRewardAmountPerHour = 12;
+    data.portalWorldStageCleared[0] = true;
+    PortalStage& floor = *portal.hellTowerMap_PortalStages[9];
+    floor.colony = true;
+    floor.colonyRewardResourceType = ColonyRewardResourceType::Gold;
+    floor.colonyRewardAmountPerHour = 12;
+    data.portalHellTowerStageCleared[9] = true;
+    data.currentStage = 19;
+
+    const struct {
+        int storageLevel;
+        float stored, after;
+        const char* shown;
+    } cases[] = {
+        {0, 8, 9, "9/10"},
+        {0, 9, 10, "10/10"},
+        {0, 9.5f, 10, "10/10"},
+        {0, 10, 10, "10/10"},
+        {0, 12, 10, "10/10"},
+        // Each level of the granary stores a quarter more.
+        {2, 14, 15, "15/15"},
+        {2, 14.5f, 15, "15/15"},
+        {2, 13, 14, "14/15"},
+    };
+    Play("tap DepotButton\ntap ColonyBox");
+    for (const auto& [storageLevel, stored, after, shown] : cases) {
+        SCOPED_TRACE(fmt::format("{} rubies at granary level {}", stored, storageLevel));
+        data.labUpgradeDataInfo[LabCategory::Chemical].level[ChemicalLab::ColonyStorage] = storageLevel;
+        FindComponent<GameManager>().SetPlayerInfo();
+        data.colonyDepotSumOfResource = {0, 0, stored, 0};
+        depot.GetRewardFromColonyPerFiveMin();
+        EXPECT_EQ(data.colonyDepotSumOfResource[DepotResource::Ruby], after);
+        EXPECT_EQ(ReadValue("text:Compartment2/Value"), shown);
+    }
+
+    // Time away counts for two days at most.
+    data.labUpgradeDataInfo[LabCategory::Chemical].level[ChemicalLab::ColonyStorage] = 0;
+    FindComponent<GameManager>().SetPlayerInfo();
+    const float period = depot.CalculateDropshipComeTime();
+    for (const auto& [away, gold] : {std::pair{48 * TimeManager::kHour - period, 575.0f},
+                                     {48 * TimeManager::kHour, 576},
+                                     {48 * TimeManager::kHour + period, 576}}) {
+        data.colonyDepotSumOfResource = {};
+        depot.AddResourceToColonyWhenFirstConnect(1000, 1000 + away);
+        EXPECT_EQ(data.colonyDepotSumOfResource[DepotResource::Gold], gold) << away;
+    }
 }
 
 TEST_F(Depot, ClaimingEmptiesTheColonyBoxIntoTheWallet)

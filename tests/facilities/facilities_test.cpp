@@ -6,7 +6,9 @@
 #include "lobby/main_manager.h"
 #include "platform/base/content_error.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
@@ -111,6 +113,37 @@ TEST_F(Facilities, OnlyGoldIsPaidInFractions)
     EXPECT_FALSE(OwnsUpgrade(TowerLab::CastleHP));
     EXPECT_TRUE(OwnsUpgrade(TowerLab::Shield));
     EXPECT_EQ(data.currentCrystal, 0);
+}
+
+TEST_F(Facilities, ALabRowAndACostumeRiseToTheirTopLevelAndStopThere)
+{
+    data.currentGold = data.currentCrystal = 1e7f;
+    const int labTop = Info(TowerLab::CastleHP).maxLevel;
+    int& labLevel = data.labUpgradeDataInfo[LabCategory::Tower].level[TowerLab::CastleHP];
+    const int hatTop = closet.hatInfo[0].maxLevel;
+    int& hatLevel = data.hatDataInfo[0].level;
+    Play("tap LabButton\nwait 0.5");
+    for (const int level : {labTop - 1, labTop}) {
+        SCOPED_TRACE(level);
+        labLevel = level;
+        lab.InitLabPanel();
+        const float gold = data.currentGold;
+        Play("tap Tower0/Buy");
+        EXPECT_EQ(labLevel, labTop);
+        EXPECT_EQ(data.currentGold < gold, level < labTop);
+        EXPECT_FALSE(
+            lab.labContentRef[LabCategory::Tower].labUpgradeSlotRef[TowerLab::CastleHP].upgradeButton->interactable);
+        EXPECT_EQ(ReadValue("text:Tower0/Label"), "MAX");
+        EXPECT_EQ(ReadValue("shown:Tower0/Plate"), "false");
+    }
+    for (const int level : {hatTop - 1, hatTop}) {
+        SCOPED_TRACE(level);
+        hatLevel = level;
+        const float crystal = data.currentCrystal;
+        closet.UpgradeHat(0);
+        EXPECT_EQ(hatLevel, hatTop);
+        EXPECT_EQ(data.currentCrystal < crystal, level < hatTop);
+    }
 }
 
 TEST_F(Facilities, LabTablesThatWouldBreakABattleAreRefused)
@@ -218,6 +251,88 @@ TEST_F(Facilities, ThroneRanksBeginExactlyAtTheirSteps)
         EXPECT_EQ(throne.expPercentText->text, percent);
         EXPECT_EQ(throne.expAmountText->text, left);
         EXPECT_EQ(throne.ReturnBonusAmountByThroneLevel(exp), bonus);
+    }
+}
+
+TEST_F(Facilities, TheThroneClimbsToItsTopLevelAndNoFurther)
+{
+    // All sixteen steps take 582500 experience, the first ten 147500.
+    const struct {
+        int topLevel;
+        float exp;
+        std::string grade;
+        float bonus, dailyGold;
+        std::string energy;
+    } cases[] = {
+        {17, 582499, "10", 2.6f, 38500, "30/75"}, {17, 582500, "★", 3, 42600, "30/80"},
+        {17, 582501, "★", 3, 42600, "30/80"},     {17, 1e9f, "★", 3, 42600, "30/80"},
+        {10, 147499, "4", 1.4f, 18100, "30/57"},  {10, 147500, "5", 1.6f, 21000, "30/60"},
+        {10, 147501, "5", 1.6f, 21000, "30/60"},  {10, 582500, "5", 1.6f, 21000, "30/60"},
+    };
+    GameManager& game = FindComponent<GameManager>();
+    const float plainCastle = game.finalMaxCastleHP;
+    Play("tap ThroneButton\nwait 0.5");
+    for (const auto& [topLevel, exp, grade, bonus, dailyGold, energy] : cases) {
+        SCOPED_TRACE(fmt::format("{} of top level {}", exp, topLevel));
+        throne.throneMaxLevel = topLevel;
+        data.accumulatedThroneExp = exp;
+        data.currentGold = 0;
+        data.getThroneReward = false;
+        throne.ResetTextRelatedWithThroneLevelup();
+        Play("tap ThroneTab\ntap ThroneRewardButton\nwait 1.1");
+        EXPECT_EQ(throne.throneLevelText->text, grade);
+        EXPECT_FLOAT_EQ(game.finalMaxCastleHP, plainCastle * (1 + bonus));
+        EXPECT_EQ(data.currentGold, dailyGold);
+        // Below the cap the counter also shows the time to the next point.
+        const std::string counter = ReadValue("text:LobbyHeader/EnergyCounter/Value");
+        EXPECT_EQ(counter.substr(0, counter.find('<')), energy);
+        Play("tap RewardListPopup/Confirm");
+    }
+}
+
+TEST_F(Facilities, AQuestCanBeClaimedFromTheCountItNeeds)
+{
+    // With the throne's own reward taken, the lobby's mark speaks of the quests alone.
+    data.getThroneReward = true;
+    const struct {
+        const char* tab;
+        const ThroneManager::QuestSlotRef& row;
+        int need;
+        int& counter;
+    } quests[] = {
+        {"DailyTab", throne.dailyQuestSlotRef[DailyQuest::StagesWon],
+         throne.dailyRewardInfo[DailyQuest::StagesWon].needCondition,
+         data.dailyQuestSolvedCondition[DailyQuest::StagesWon]},
+        {"WeeklyTab", throne.weeklyQuestSlotRef[WeeklyQuest::ArrowsObtained],
+         throne.weeklyRewardInfo[WeeklyQuest::ArrowsObtained].needCondition,
+         data.weeklyQuestSolvedCondition[WeeklyQuest::ArrowsObtained]},
+        {"MonthlyTab", throne.monthlyQuestSlotRef[MonthlyQuest::StagesWon],
+         throne.monthlyRewardInfo[MonthlyQuest::StagesWon].needCondition,
+         data.monthlyQuestSolvedCondition[MonthlyQuest::StagesWon]},
+    };
+    Play("tap ThroneButton\nwait 0.5");
+    for (const auto& [tab, row, need, counter] : quests) {
+        for (const int count : {need - 1, need, need + 1}) {
+            SCOPED_TRACE(fmt::format("{} at {} of {}", tab, count, need));
+            counter = count;
+            Play(fmt::format("tap {}", tab));
+            const bool claimable = count >= need;
+            EXPECT_EQ(row.getButton->interactable, claimable);
+            EXPECT_EQ(row.progressText->text, fmt::format("{}/{}", std::min(count, need), need));
+            throne.SetThroneAlertGB();
+            EXPECT_EQ(throne.throneAlert->IsActive(), claimable);
+        }
+        counter = 0;
+    }
+
+    // The daily list's first quest counts the others as they are claimed.
+    const int need = throne.dailyRewardInfo[DailyQuest::QuestsClaimed].needCondition;
+    std::ranges::fill(data.dailyQuestSolvedCondition, 1000);
+    Play("tap DailyTab");
+    for (int claimed = 1; claimed <= need; ++claimed) {
+        Play(fmt::format("tap DailyQuest{}/Claim\nwait 0.5\ntap RewardListPopup/Confirm", claimed));
+        EXPECT_EQ(throne.dailyQuestSlotRef[DailyQuest::QuestsClaimed].getButton->interactable, claimed >= need)
+            << claimed;
     }
 }
 

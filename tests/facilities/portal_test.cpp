@@ -118,12 +118,13 @@ TEST_F(Portal, AColonyStopsAtItsHighestLevelAlsoInALoadedRecord)
             set DataManager.currentGold 9000000
             tap PortalButton
             tap World0
-            wait 1
-            tap StageInfo/Action
-            expect text:StageInfo/Action/Label == MAX)");
+            wait 1)");
     const PortalManager& portal = FindComponent<PortalManager>();
+    const Color& flag = portal.worldMap_PortalStages[0]->clearedGB->Require<Image>().color;
+    EXPECT_EQ(flag, Color::White()) << "one level below the top";
+    Play("tap StageInfo/Action\nexpect text:StageInfo/Action/Label == MAX");
     EXPECT_FALSE(portal.stageInfoButton->interactable);
-    EXPECT_LT(portal.worldMap_PortalStages[0]->clearedGB->Require<Image>().color.b, 0.1f) << "a golden flag";
+    EXPECT_LT(flag.b, 0.1f) << "a golden flag";
 
     Play(R"(set DataManager.worldColonyLevel[0] 500
             restart

@@ -7,6 +7,8 @@
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 namespace qw {
 namespace {
 
@@ -66,6 +68,50 @@ TEST_F(Spinhouse, APaidSpinEndsWithItsPrizeWhenTheGameIsPutAwayOrQuits)
         }
         EXPECT_EQ(DataManager::Instance().currentNormalTicket, 0);
         EXPECT_EQ(DataManager::Instance().spinhousePlayCount, spins + 1);
+    }
+}
+
+TEST_F(Spinhouse, VideoSpinsStopAtTheDaysLimitUntilTheNextDay)
+{
+    // Keeps the login calendar out of the new day.
+    std::ranges::fill(data.dailyRewardGet, true);
+    const int limit = wheel.maxAdsCount;
+    Play("tap SpinhouseButton");
+    for (const int watched : {limit - 1, limit, limit + 1, 0}) {
+        SCOPED_TRACE(watched);
+        if (watched == 0) {
+            data.spinhouseAdsCount = limit;
+            data.sumOfPlayTime = TimeManager::kDay - 1;
+            Play("wait 1.1");
+            EXPECT_EQ(data.spinhouseAdsCount, 0);
+        }
+        data.spinhouseAdsCount = watched;
+        const int spins = data.spinhousePlayCount;
+        Play("tap VideoSpinButton\nwait 5");
+        const bool spun = watched < limit;
+        EXPECT_EQ(data.spinhousePlayCount, spins + spun);
+        EXPECT_EQ(data.spinhouseAdsCount, watched + spun);
+        if (spun) {
+            EXPECT_THAT(wheel.adsTicketButtonText->text, testing::EndsWith(fmt::format(" {}/{}", watched + 1, limit)));
+            Play("tap RewardListPopup/Confirm");
+        }
+    }
+}
+
+TEST_F(Spinhouse, NewPrizesCostTheirWholePrice)
+{
+    const int price = wheel.resetRubyPrice;
+    Play("tap SpinhouseButton");
+    for (const int rubies : {price - 1, price, price + 1}) {
+        SCOPED_TRACE(rubies);
+        data.currentRuby = static_cast<float>(rubies);
+        const auto wheelDay = [&] { return std::floor(data.spinhouseTime / TimeManager::kDay); };
+        const float day = wheelDay();
+        Play("tap NewPrizesButton");
+        const bool sold = rubies >= price;
+        EXPECT_EQ(data.currentRuby, sold ? rubies - price : rubies);
+        EXPECT_EQ(wheelDay(), day + sold);
+        Play("wait 2.5");
     }
 }
 

@@ -1,5 +1,10 @@
 #include "battle/game_manager.h"
+#include "core/time_manager.h"
 #include "lobby/lobby_test.h"
+#include "lobby/play_reward_manager.h"
+#include "platform/ui/button.h"
+
+#include <fmt/format.h>
 
 namespace qw {
 namespace {
@@ -77,6 +82,66 @@ TEST_F(Grants, AFullCollectionRefusesAnArrowWithAnAlert)
     EXPECT_TRUE(Shown("AlertPopup"));
     EXPECT_EQ(data.currentHaveArrowCount, 2);
     EXPECT_EQ(data.dailyQuestSolvedCondition[DailyQuest::ArrowsObtained], 2);
+}
+
+TEST_F(Grants, TheLoginCalendarGivesItsNinetyDaysOneANewDayInTurnAndThenNothing)
+{
+    for (const int claimed : {29, 30, 59, 60, 89, 90}) {
+        SCOPED_TRACE(claimed);
+        std::ranges::fill(data.dailyRewardGet, false);
+        std::fill_n(data.dailyRewardGet.begin(), claimed, true);
+        data.sumOfPlayTime = TimeManager::kDay - 1;
+        Play("wait 1.1");
+        const bool given = claimed < std::ssize(data.dailyRewardGet);
+        EXPECT_EQ(std::ranges::count(data.dailyRewardGet, true), claimed + given);
+        EXPECT_EQ(Shown("Calendar"), given);
+        if (!given)
+            continue;
+        EXPECT_TRUE(data.dailyRewardGet[claimed]);
+        const std::string cell = fmt::format("Calendar/Day{}/", claimed % 30);
+        EXPECT_EQ(TextOf(cell + "Day"), fmt::format("Day {}", claimed + 1));
+        EXPECT_TRUE(Shown(cell + "Today"));
+        Play("wait 0.5\ntap Calendar/Close");
+    }
+}
+
+TEST_F(Grants, AGiftOpensAtItsPlayTimeToTheSecond)
+{
+    PlayRewardManager& gifts = FindComponent<PlayRewardManager>();
+    gifts.playRewardGiftInfo[0].leftTime = 3600;
+    Play("tap PlayRewardButton");
+    const struct {
+        float played;
+        const char* timer;
+        bool opens;
+    } cases[] = {{3599, "00:01", false}, {3600, "", true}, {3601, "", true}};
+    for (const auto& [played, timer, opens] : cases) {
+        SCOPED_TRACE(played);
+        data.playRewardGet[0] = false;
+        gifts.ResetPlayRewardGift();
+        gifts.ResetCurrentRewardIndex();
+        // Just after a second of play, so that no other second passes before the tap.
+        const float before = data.playRewardPlayTime;
+        ASSERT_TRUE(session.WaitUntil([&] { return data.playRewardPlayTime != before; }, 2));
+        data.playRewardPlayTime = played;
+        gifts.PlayRewardTimer(data.sumOfPlayTime);
+        EXPECT_EQ(TextOf("Gift0/Timer"), timer);
+        Play("tap Gift0/Box");
+        EXPECT_EQ(data.playRewardGet[0], opens);
+        EXPECT_EQ(Shown("Gift0/Reward"), opens);
+    }
+}
+
+TEST_F(Grants, TheGoldRewardComesBackAfterItsWholeCoolDown)
+{
+    // The count-down takes its first second as it starts, and reads 09:59 at once.
+    Play("set pref:KexoUniversalCoin 1\ntap GoldRewardButton\ntap CollectGoldButton\naway 598");
+    const Button& collect = *FindComponent<PlayRewardManager>().goldRewardGetButton;
+    EXPECT_FALSE(collect.interactable);
+    EXPECT_EQ(TextOf("GoldRewardButton/Timer"), "00:01");
+    Play("away 1");
+    EXPECT_TRUE(collect.interactable);
+    EXPECT_EQ(TextOf("GoldRewardButton/Timer"), "");
 }
 
 TEST_F(Grants, DebugOperationsRefuseArrowsThatCannotExist)

@@ -5,7 +5,10 @@
 #include "market/market_manager.h"
 #include "platform/base/content_error.h"
 #include "platform/ui/button.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
+
+#include <fmt/format.h>
 
 namespace qw {
 namespace {
@@ -87,6 +90,66 @@ TEST_F(MarketTest, AFullCollectionIsNotChargedFor)
     for (const int slot : {0, 2})
         market.PurchaseMarketItem(market.blackmarketSlotInfo[slot], slot);
     EXPECT_EQ(data.currentRuby, 100);
+}
+
+TEST_F(MarketTest, ALimitedSlotSellsUpToItsLimitAndNoFurther)
+{
+    constexpr int slot = 2;
+    const int limit = market.consumableSlotInfo[slot].purchaseLimitMaxCount;
+    data.currentRuby = 1000;
+    Play("tap MarketButton");
+    for (const int bought : {limit - 1, limit, limit + 1}) {
+        SCOPED_TRACE(bought);
+        data.consumablePurchasedCount[slot] = bought;
+        data.currentBattery = 0;
+        Play("tap MarketTab3\ntap Supply2\nwait 0.5");
+        const bool onSale = bought < limit;
+        EXPECT_EQ(market.generalPopupPurchaseButton->interactable, onSale);
+        EXPECT_THAT(ReadValue("text:Supply2/Limit"), testing::EndsWith(fmt::format("\n{}/{}", bought, limit)));
+        Play("tap GoodsPanel/Buy\nwait 2");
+        EXPECT_EQ(data.currentBattery, onSale);
+        EXPECT_EQ(data.consumablePurchasedCount[slot], bought + onSale);
+        EXPECT_FALSE(market.generalPopupPurchaseButton->interactable);
+        Play("tap GoodsPanel/Cancel");
+    }
+}
+
+TEST_F(MarketTest, TheBlackMarketSellsIntoTheLastFreePlace)
+{
+    data.currentRuby = 1000;
+    OpenBlackMarketOn(0);
+    for (const int free : {1, 0}) {
+        SCOPED_TRACE(free);
+        data.maxHaveArrowCount = data.currentHaveArrowCount + free;
+        data.maxHaveRuneCount = data.currentHaveRuneCount + free;
+        const int arrows = data.currentHaveArrowCount;
+        const int runes = data.currentHaveRuneCount;
+        for (const int slot : {0, 2})
+            market.PurchaseMarketItem(market.blackmarketSlotInfo[slot], slot);
+        EXPECT_EQ(data.currentHaveArrowCount, arrows + free);
+        EXPECT_EQ(data.currentHaveRuneCount, runes + free);
+    }
+}
+
+TEST_F(MarketTest, TheNewcomerPackOpensARowForEachThroneLevelReached)
+{
+    // Three steps of the throne take 10000 experience.
+    const struct {
+        float exp;
+        int row;
+        bool open;
+    } cases[] = {{9999, 2, true}, {9999, 3, false}, {10000, 3, true}, {10000, 4, false}, {10001, 4, false}};
+    for (const bool bought : {false, true}) {
+        data.freshmeatPackPurchasedCount = bought;
+        for (const auto& [exp, row, open] : cases) {
+            SCOPED_TRACE(fmt::format("row {} at {} experience, bought {}", row, exp, bought));
+            data.accumulatedThroneExp = exp;
+            Play("tap MarketButton\ntap MarketTab0\ntap PackTab4");
+            EXPECT_EQ(market.freshmeatPackRewardRef[row].button->interactable, open && bought);
+            EXPECT_EQ(ReadValue(fmt::format("shown:Ranks/Rank{}/Lock", row)), open ? "false" : "true");
+            Play("tap MarketFrame/Back\nwait 1");
+        }
+    }
 }
 
 TEST_F(MarketTest, EachLimitEndsWithItsOwnTerm)
