@@ -248,15 +248,16 @@ TEST_F(SaveManagerTest, SavesByItselfEveryTwentyRealMinutes)
 TEST_F(SaveManagerTest, ThePlayerHearsWhenSavingFailsWhenItWorksAgainAndWhatAQuitCouldNotKeep)
 {
     RunSeconds(3);
-    const MainManager& lobby = FindComponent<MainManager>();
-    // The messages of the shared alert, one for each time that it opens.
+    MainManager& lobby = FindComponent<MainManager>();
+    // The messages of the shared alert, one for each time that it opens. Each stays until the player closes it.
     const auto alertsWithin = [&](double seconds) {
         std::vector<std::string> alerts;
         for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
-            const float left = lobby.alertPopupCloseTimer;
             world->RunFrame();
-            if (lobby.alertPopupCloseTimer > left)
+            if (lobby.commonAlertPopup->IsActiveSelf()) {
                 alerts.push_back(lobby.descText->text);
+                lobby.CloseCommonAlertPopup();
+            }
         }
         return alerts;
     };
