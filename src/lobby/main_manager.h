@@ -215,8 +215,8 @@ class MainManager : public Component {
 
     /// Takes translated texts; the title may be empty. It closes by itself.
     void OpenCommonAlertPopup(const std::string& titleString, const std::string& descString);
-    /// The same alert for what the player must read: it stays until it is closed, and holds all behind it. Alerts
-    /// that come meanwhile wait for it, in turn.
+    /// The same alert for what the player must read: it stays until it is closed, holds all behind it and stops the
+    /// game's time. Alerts that come meanwhile wait for it, in turn.
     void OpenLastingAlertPopup(const std::string& titleString, const std::string& descString);
     void CloseCommonAlertPopup();
     /// A notice of what cannot be done, with the error sound; so are the two that follow.

@@ -1,4 +1,5 @@
 #include "core/sound_manager.h"
+#include "core/time_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "platform/ui/text.h"
@@ -56,6 +57,9 @@ void MainManager::ShowAlert(const std::string& titleString, const std::string& d
     titleText->text = titleString;
     titleText->SetActive(!titleString.empty());
     descText->text = descString;
+    // What waits to be read holds the game too, or a battle would go on where no finger can reach it.
+    if (lasting)
+        TimeManager::Instance().TimeScaleStopController();
     alertCloseButton->SetActive(lasting);
     alertShade->SetActive(lasting);
 }
@@ -63,6 +67,8 @@ void MainManager::ShowAlert(const std::string& titleString, const std::string& d
 void MainManager::CloseCommonAlertPopup()
 {
     SoundManager::Instance().ClickSound();
+    if (IsAlertLasting())
+        TimeManager::Instance().TimeScaleRestoreController();
     commonAlertPopup->SetActive(false);
     alertShade->SetActive(false);
     ShowWaitingAlert();

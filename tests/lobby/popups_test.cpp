@@ -34,11 +34,13 @@ TEST_F(SharedPopups, AnAlertThatMustBeReadStaysAndWhatComesMeanwhileWaitsItsTurn
     lobby.OpenLastingAlertPopup("Notice", "second");
     session.Wait(10);
     EXPECT_EQ(lobby.descText->text, "first");
+    EXPECT_EQ(Time::Scale(), 0);
     // Nothing behind it can be touched, and the back key closes it as its button does.
     EXPECT_THAT(Play("buttons"), testing::StrEq("AlertUI/AlertPopup/Close\n"));
     Play("back");
     EXPECT_EQ(lobby.descText->text, "meanwhile");
     EXPECT_FALSE(Shown("AlertPopup/Close"));
+    EXPECT_EQ(Time::Scale(), 1);
     session.Wait(2);
     EXPECT_EQ(lobby.descText->text, "second");
     session.Wait(3);
@@ -46,6 +48,7 @@ TEST_F(SharedPopups, AnAlertThatMustBeReadStaysAndWhatComesMeanwhileWaitsItsTurn
     Play("tap AlertPopup/Close");
     EXPECT_FALSE(Shown("AlertPopup"));
     EXPECT_FALSE(Shown("AlertShade"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(SharedPopups, TheRewardListSkipsEmptyAmountsAndGrowsUntilItIsClosed)
