@@ -71,12 +71,26 @@ void SaveManager::OnApplicationPause(bool pauseStatus)
 
 void SaveManager::Update()
 {
+    TellOfDamagedCopies();
     const bool failing = PreferenceStore::Current().IsFailing();
     if (failing == toldOfFailure_)
         return;
     toldOfFailure_ = failing;
-    FindComponent<MainManager>().OpenCommonAlertPopup(
+    FindComponent<MainManager>().OpenLastingAlertPopup(
         Tr(GeneralText::Notice), Tr(failing ? GeneralText::SavingFails : GeneralText::SavingWorksAgain));
+}
+
+void SaveManager::TellOfDamagedCopies()
+{
+    // A copy is made when damage is found, or with the first write that can make it.
+    const std::vector<std::filesystem::path> copies = PreferenceStore::Current().TakeDamagedCopies();
+    if (copies.empty())
+        return;
+    // Each on a line of its own, where a long name breaks least.
+    std::string text = Tr(loadedRecord_ ? GeneralText::DamagedSaveLoaded : GeneralText::DamagedSaveNewGame);
+    for (const std::filesystem::path& copy : copies)
+        text += "\n" + copy.string();
+    FindComponent<MainManager>().OpenLastingAlertPopup(Tr(GeneralText::SaveDamaged), text);
 }
 
 void SaveManager::OnApplicationQuit()
@@ -129,6 +143,7 @@ void SaveManager::LoadData()
 void SaveManager::Adopt(PlayerRecord loaded, std::vector<std::string> problems)
 {
     DataManager& data = DataManager::Instance();
+    loadedRecord_ = true;
     bool outOfRange = RepairRecord(loaded, data.FirstRun());
     outOfRange |= ArrowInfoManager::instance->ClampLevels(loaded.currentArrowInfo);
     outOfRange |= FindComponent<LabManager>().ClampLevels(loaded);

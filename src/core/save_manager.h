@@ -40,7 +40,8 @@ class SaveManager : public Component {
     void LoadFromString(const std::string& savedData);
 
     void OnCreate() override;
-    /// Tells the player when saving begins to fail, and when it works again.
+    /// Tells the player of a damaged save, where its copy went and what was loaded; and when saving begins to fail,
+    /// and when it works again.
     void Update() override;
     void OnApplicationPause(bool pauseStatus) override;
     void OnApplicationQuit() override;
@@ -54,6 +55,7 @@ class SaveManager : public Component {
 
 private:
     Routine AutoSave();
+    void TellOfDamagedCopies();
     void Adopt(PlayerRecord loaded, std::vector<std::string> problems);
 
     /// The record's clocks account for all time up to now, which is what a stamp claims.
@@ -62,6 +64,8 @@ private:
     bool away_ = false;
     /// What the player has last been told of saving.
     bool toldOfFailure_ = false;
+    /// The start found a record to load, damaged or not.
+    bool loadedRecord_ = false;
 };
 
 } // namespace qw

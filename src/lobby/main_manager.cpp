@@ -66,9 +66,13 @@ void MainManager::OnStart()
 
 void MainManager::Update()
 {
+    if (!Input::Current().BackPressed())
+        return;
+    // A notice that waits to be read is what the back key closes.
+    if (IsAlertLasting())
+        CloseCommonAlertPopup();
     // Under a lesson the options would stop time where no finger can reach them.
-    if (Input::Current().BackPressed() && Time::Scale() != 0 && !blockPanel->IsActiveSelf() &&
-        !tutorialManager->IsRunning())
+    else if (Time::Scale() != 0 && !blockPanel->IsActiveSelf() && !tutorialManager->IsRunning())
         ClickOptionButton();
 }
 

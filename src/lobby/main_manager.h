@@ -9,6 +9,7 @@
 #include "tables/item_info.h"
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,8 @@ class MainManager : public Component {
 
     Handle<SceneObject> commonAlertPopup;
     Handle<Text> titleText, descText;
+    /// Shown with an alert that waits to be closed: its button, and the shade that holds everything behind it.
+    Handle<SceneObject> alertCloseButton, alertShade;
     /// Real seconds.
     float alertPopupCloseTime = 1.5f;
     float alertPopupCloseTimer = 0;
@@ -212,6 +215,10 @@ class MainManager : public Component {
 
     /// Takes translated texts; the title may be empty. It closes by itself.
     void OpenCommonAlertPopup(const std::string& titleString, const std::string& descString);
+    /// The same alert for what the player must read: it stays until it is closed, holds all behind it and stops the
+    /// game's time. Alerts that come meanwhile wait for it, in turn.
+    void OpenLastingAlertPopup(const std::string& titleString, const std::string& descString);
+    void CloseCommonAlertPopup();
     /// A notice of what cannot be done, with the error sound; so are the two that follow.
     void RefuseWithNotice(const std::string& descString);
     void OpenNotEnoughResourcePopup();
@@ -387,7 +394,16 @@ private:
     void AddOpenDescEvent(SceneObject& slot, std::string title, std::string text);
 
     // popups.cpp
+    struct WaitingAlert {
+        std::string title, desc;
+        bool lasting;
+    };
     Routine CloseAlertWhenDue();
+    void ShowAlert(const std::string& titleString, const std::string& descString, bool lasting);
+    bool IsAlertLasting() const { return alertShade->IsActiveSelf(); }
+    void ShowWaitingAlert();
+    /// Behind the lasting alert that is shown.
+    std::deque<WaitingAlert> waitingAlerts_;
     void ShowResultPopup();
     Routine HideConfettiLater();
 

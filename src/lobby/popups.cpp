@@ -1,4 +1,5 @@
 #include "core/sound_manager.h"
+#include "core/time_manager.h"
 #include "lobby/main_manager.h"
 #include "platform/content/describe.h"
 #include "platform/ui/text.h"
@@ -18,12 +19,13 @@ constexpr float kBlockSeconds = 3.5f;
 
 void MainManager::DescribePopups(TypeInfo& type)
 {
-    QW_FIELDS(commonAlertPopup, titleText, descText, alertPopupCloseTime);
+    QW_FIELDS(commonAlertPopup, titleText, descText, alertCloseButton, alertShade, alertPopupCloseTime);
     QW_FIELDS(commonItemOpenResultGB, commonItemOpenResultGridlayout, commonItemOpenResultTitleText);
     QW_FIELDS(confettiGB, blockPanel);
     QW_STATE(alertPopupCloseTimer, alertPopupOpen);
-    QW_OPERATIONS(OpenCommonAlertPopup, OpenNotEnoughResourcePopup, KexoOpenNotEnoughResourcePopup,
-                  CloseCommonItemOpenResultPopup, ActivateConfetti, BlockPanelInstantly);
+    QW_OPERATIONS(OpenCommonAlertPopup, OpenLastingAlertPopup, CloseCommonAlertPopup, OpenNotEnoughResourcePopup,
+                  KexoOpenNotEnoughResourcePopup, CloseCommonItemOpenResultPopup, ActivateConfetti,
+                  BlockPanelInstantly);
     QW_OVERLOAD(OpenCommonItemOpenResultPopup, void(int, int));
     QW_OVERLOAD(OpenRuneItemOpenResultPopup, void(int, int, int));
     QW_OVERLOAD(OpenArrowItemOpenResultPopup, void(int));
@@ -31,13 +33,57 @@ void MainManager::DescribePopups(TypeInfo& type)
 
 void MainManager::OpenCommonAlertPopup(const std::string& titleString, const std::string& descString)
 {
+    if (IsAlertLasting()) {
+        waitingAlerts_.push_back({titleString, descString, false});
+        return;
+    }
+    ShowAlert(titleString, descString, false);
+    alertPopupCloseTimer = alertPopupCloseTime;
+    if (!alertPopupOpen)
+        StartRoutine(CloseAlertWhenDue());
+}
+
+void MainManager::OpenLastingAlertPopup(const std::string& titleString, const std::string& descString)
+{
+    if (IsAlertLasting())
+        waitingAlerts_.push_back({titleString, descString, true});
+    else
+        ShowAlert(titleString, descString, true);
+}
+
+void MainManager::ShowAlert(const std::string& titleString, const std::string& descString, bool lasting)
+{
     Replay(*commonAlertPopup);
     titleText->text = titleString;
     titleText->SetActive(!titleString.empty());
     descText->text = descString;
-    alertPopupCloseTimer = alertPopupCloseTime;
-    if (!alertPopupOpen)
-        StartRoutine(CloseAlertWhenDue());
+    // What waits to be read holds the game too, or a battle would go on where no finger can reach it.
+    if (lasting)
+        TimeManager::Instance().TimeScaleStopController();
+    alertCloseButton->SetActive(lasting);
+    alertShade->SetActive(lasting);
+}
+
+void MainManager::CloseCommonAlertPopup()
+{
+    SoundManager::Instance().ClickSound();
+    if (IsAlertLasting())
+        TimeManager::Instance().TimeScaleRestoreController();
+    commonAlertPopup->SetActive(false);
+    alertShade->SetActive(false);
+    ShowWaitingAlert();
+}
+
+void MainManager::ShowWaitingAlert()
+{
+    if (waitingAlerts_.empty())
+        return;
+    const WaitingAlert next = std::move(waitingAlerts_.front());
+    waitingAlerts_.pop_front();
+    if (next.lasting)
+        OpenLastingAlertPopup(next.title, next.desc);
+    else
+        OpenCommonAlertPopup(next.title, next.desc);
 }
 
 Routine MainManager::CloseAlertWhenDue()
@@ -47,8 +93,12 @@ Routine MainManager::CloseAlertWhenDue()
         alertPopupCloseTimer -= kAlertStep;
         co_await RealSeconds{kAlertStep};
     }
-    commonAlertPopup->SetActive(false);
     alertPopupOpen = false;
+    // A lasting alert may have taken its place.
+    if (!IsAlertLasting()) {
+        commonAlertPopup->SetActive(false);
+        ShowWaitingAlert();
+    }
 }
 
 void MainManager::RefuseWithNotice(const std::string& descString)

@@ -92,7 +92,10 @@ QW_ENUM(GeneralText,
     Quoted,                // 78: & between the language's quotation marks
     SavingFails,           // 79
     SavingWorksAgain,      // 80
-    ProgressNotKept);      // 81
+    ProgressNotKept,       // 81
+    SaveDamaged,           // 82
+    DamagedSaveLoaded,     // 83: where its copy was kept follows it
+    DamagedSaveNewGame);   // 84: the same
 
 /// An arrow's stats.
 QW_ENUM(StatusText, Damage, AttackRate, CriticalRate, CriticalDamage);

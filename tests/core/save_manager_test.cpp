@@ -10,6 +10,8 @@
 #include "support/full_record.h"
 #include "tables/translation.h"
 
+#include <sys/stat.h>
+
 namespace qw {
 namespace {
 
@@ -123,6 +125,54 @@ TEST_F(SaveManagerTest, AStoreWithRowsButNoRecordIsDamageAndANewGameBegins)
     ASSERT_TRUE(HasDamagedCopy());
     EXPECT_EQ(Data().currentGold, Data().FirstRun().currentGold);
     EXPECT_EQ(Store().GetInt("KexoUniversalCoin"), 4);
+}
+
+TEST_F(SaveManagerTest, EveryKindOfDamageIsToldOnceWithItsCopyAndWhetherTheRestLoaded)
+{
+    const std::filesystem::path file = folder.path / "preferences.db";
+    const auto sql = [&file](const char* statement) {
+        return [&file, statement] { Database(file, Database::Access::Write).Execute(statement); };
+    };
+    struct Case {
+        const char* damage;
+        std::function<void()> change;
+        bool restLoads;
+    };
+    const Case cases[] = {
+        {"a row left out", sql("DELETE FROM preferences WHERE key = '8'"), true},
+        {"a row of no number", sql("UPDATE preferences SET value = NULL WHERE key = '8'"), true},
+        {"a value out of range", sql("UPDATE preferences SET value = -3 WHERE key = '30'"), true},
+        {"rows but no record", sql("DELETE FROM preferences WHERE key != 'KexoUniversalCoin'"), false},
+        {"an older form that does not parse",
+         sql("DELETE FROM preferences; INSERT INTO preferences VALUES ('SaveString', 3, '1%2%')"), false},
+        {"a file too short", [&file] { std::filesystem::resize_file(file, 1); }, false},
+        {"a named pipe for its log", [&file] { ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0); }, false},
+    };
+    const auto alert = [] { return &FindComponent<MainManager>(); };
+    for (const auto& [damage, change, restLoads] : cases) {
+        Data().currentRuby = 3000;
+        Store().SetInt("KexoUniversalCoin", 4);
+        Saves().SaveData();
+        world.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            if (entry.path().filename().string().starts_with("preferences.damaged"))
+                std::filesystem::remove(entry.path());
+        change();
+        testing::internal::CaptureStderr();
+        Start();
+        RunSeconds(0.1);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(alert()->commonAlertPopup->IsActiveSelf()) << damage;
+        EXPECT_EQ(alert()->titleText->text, Tr(GeneralText::SaveDamaged)) << damage;
+        EXPECT_EQ(alert()->descText->text,
+                  Tr(restLoads ? GeneralText::DamagedSaveLoaded : GeneralText::DamagedSaveNewGame) + "\n" +
+                      (folder.path / "preferences.damaged-1.db").string())
+            << damage;
+        // The first write mends what was found, so the next start has nothing to tell.
+        KillAndRestart();
+        RunSeconds(0.1);
+        EXPECT_FALSE(alert()->commonAlertPopup->IsActiveSelf()) << damage;
+    }
 }
 
 TEST_F(SaveManagerTest, ValuesAddedSinceTheSaveAreNoDamage)
@@ -248,15 +298,16 @@ TEST_F(SaveManagerTest, SavesByItselfEveryTwentyRealMinutes)
 TEST_F(SaveManagerTest, ThePlayerHearsWhenSavingFailsWhenItWorksAgainAndWhatAQuitCouldNotKeep)
 {
     RunSeconds(3);
-    const MainManager& lobby = FindComponent<MainManager>();
-    // The messages of the shared alert, one for each time that it opens.
+    MainManager& lobby = FindComponent<MainManager>();
+    // The messages of the shared alert, one for each time that it opens. Each stays until the player closes it.
     const auto alertsWithin = [&](double seconds) {
         std::vector<std::string> alerts;
         for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
-            const float left = lobby.alertPopupCloseTimer;
             world->RunFrame();
-            if (lobby.alertPopupCloseTimer > left)
+            if (lobby.commonAlertPopup->IsActiveSelf()) {
                 alerts.push_back(lobby.descText->text);
+                lobby.CloseCommonAlertPopup();
+            }
         }
         return alerts;
     };

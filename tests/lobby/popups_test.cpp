@@ -25,6 +25,32 @@ TEST_F(SharedPopups, ASecondAlertRestartsTheTimerEvenWhileTimeStands)
     EXPECT_FALSE(Shown("AlertPopup"));
 }
 
+TEST_F(SharedPopups, AnAlertThatMustBeReadStaysAndWhatComesMeanwhileWaitsItsTurn)
+{
+    // It takes the place of one that closes by itself, and that one's timer does not close it.
+    lobby.OpenCommonAlertPopup("", "passing");
+    lobby.OpenLastingAlertPopup("Notice", "first");
+    lobby.OpenCommonAlertPopup("", "meanwhile");
+    lobby.OpenLastingAlertPopup("Notice", "second");
+    session.Wait(10);
+    EXPECT_EQ(lobby.descText->text, "first");
+    EXPECT_EQ(Time::Scale(), 0);
+    // Nothing behind it can be touched, and the back key closes it as its button does.
+    EXPECT_THAT(Play("buttons"), testing::StrEq("AlertUI/AlertPopup/Close\n"));
+    Play("back");
+    EXPECT_EQ(lobby.descText->text, "meanwhile");
+    EXPECT_FALSE(Shown("AlertPopup/Close"));
+    EXPECT_EQ(Time::Scale(), 1);
+    session.Wait(2);
+    EXPECT_EQ(lobby.descText->text, "second");
+    session.Wait(3);
+    EXPECT_TRUE(Shown("AlertPopup"));
+    Play("tap AlertPopup/Close");
+    EXPECT_FALSE(Shown("AlertPopup"));
+    EXPECT_FALSE(Shown("AlertShade"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SharedPopups, TheRewardListSkipsEmptyAmountsAndGrowsUntilItIsClosed)
 {
     const auto& slots = lobby.commonItemOpenResultGridlayout->Children();

@@ -5,6 +5,8 @@
 #include "platform/content/text_form.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/scene_object.h"
+#include "platform/store/database.h"
+#include "platform/store/preference_file.h"
 #include "platform/ui/hit_test.h"
 #include "playtest/autoplay/campaign.h"
 #include "playtest/fight.h"
@@ -15,6 +17,7 @@
 #include "playtest/values.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iomanip>
@@ -97,6 +100,43 @@ void Inspect(const Line& line)
             line.out << fault << '\n';
 }
 
+/// Changes the save on disk between two runs.
+void ChangeSave(const Line& line)
+{
+    const std::string& change = line.words[0];
+    const auto file = [](const std::filesystem::path& folder) { return folder / PreferenceFile::kName; };
+    if (change == "truncate" && line.words.size() == 2) {
+        const auto bytes = static_cast<uintmax_t>(ToInt(line.Number(1)));
+        line.session.RestartChanged([&](const auto& folder) { std::filesystem::resize_file(file(folder), bytes); });
+    } else if (change == "sql" && line.words.size() == 2) {
+        line.session.RestartChanged([&](const auto& folder) {
+            Database(file(folder), Database::Access::Write).Execute(line.words[1].c_str());
+        });
+    } else if (change == "read-only" && line.words.size() == 1) {
+        line.session.RestartChanged([](const std::filesystem::path& folder) {
+            using std::filesystem::perms;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::permissions(entry.path(), perms::owner_read | perms::group_read | perms::others_read);
+            std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                                     perms::group_exec | perms::others_read | perms::others_exec);
+            // Permissions do not bind root, so root plays on as a user whom they do. The session takes root back.
+            constexpr uid_t kNobody = 65534;
+            if (geteuid() == 0 && seteuid(kNobody) != 0)
+                throw std::runtime_error("cannot play on as an ordinary user");
+        });
+    } else {
+        throw std::runtime_error("expected truncate BYTES, sql STATEMENT or read-only");
+    }
+}
+
+/// A script names the folder of the save as {save}.
+std::string WithSaveFolder(std::string word, const Session& session)
+{
+    if (const size_t at = word.find("{save}"); at != word.npos)
+        word.replace(at, 6, session.SaveFolder().string());
+    return word;
+}
+
 bool PlayCampaign(const Line& line, Campaign::Style style)
 {
     return Campaign(line.session, style, line.out).PlayThrough(ToInt(line.Number(0)));
@@ -118,6 +158,7 @@ constexpr Command kCommands[] = {
     {"lobby", 0, 0, [](const Line& line) { line.session.EnterLobby(); }},
     {"skip-tutorial", 0, 0, [](const Line& line) { line.session.SkipTutorial(); }},
     {"restart", 0, 0, [](const Line& line) { line.session.Restart(); }},
+    {"save-file", 1, 2, ChangeSave},
     {"wait", 1, 1, [](const Line& line) { line.session.Wait(line.Number(0)); }},
     {"away", 1, 1, [](const Line& line) { line.session.Away(line.Number(0)); }},
     {"tap", 1, 1, [](const Line& line) { line.session.Tap(ObjectAt(line.words[0])); }},
@@ -167,7 +208,9 @@ void RunScript(Session& session, std::istream& script, std::string_view scriptNa
     Inspection inspection;
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
-        const std::vector<std::string> words = WordsOf(text);
+        std::vector<std::string> words = WordsOf(text);
+        for (std::string& word : words)
+            word = WithSaveFolder(std::move(word), session);
         if (words.empty())
             continue;
         try {

@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "edition/kexo_store.h"
+#include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/scroll_view.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qw {
 namespace {
@@ -42,7 +45,21 @@ Session::Session(Options options) : options_(std::move(options))
     SceneLoader::Current().Load(kTitleScene);
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    world_.reset();
+    // A script may have played on as an ordinary user.
+    if (geteuid() != getuid() && seteuid(getuid()) != 0)
+        Log::Report("cannot become the user who started again");
+    if (ownFolder_.empty())
+        return;
+    std::error_code ignored;
+    // A folder that was made read-only must be writable again to be removed.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ownFolder_, ignored))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ignored);
+    std::filesystem::permissions(ownFolder_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(ownFolder_, ignored);
+}
 
 void Session::CreateWorld()
 {
@@ -82,6 +99,35 @@ void Session::Restart(const PreferenceMap& saved)
     for (const auto& [key, value] : kept)
         PreferenceStore::Current().Set(key, value);
     SceneLoader::Current().Load(kTitleScene);
+}
+
+void Session::RestartChanged(const std::function<void(const std::filesystem::path& folder)>& change)
+{
+    Quit();
+    options_.machine.now = machine_->time.LocalNow();
+    if (options_.machine.saveFolder.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make " + pattern);
+        ownFolder_ = pattern;
+        const PreferenceMap kept = PreferenceStore::Current().Values();
+        world_.reset();
+        PreferenceStore onDisk(ownFolder_);
+        for (const auto& [key, value] : kept)
+            onDisk.Set(key, value);
+        if (!onDisk.Commit())
+            throw std::runtime_error("the save could not be written to " + ownFolder_.string());
+        options_.machine.saveFolder = ownFolder_;
+    }
+    world_.reset();
+    change(options_.machine.saveFolder);
+    CreateWorld();
+    SceneLoader::Current().Load(kTitleScene);
+}
+
+std::filesystem::path Session::SaveFolder() const
+{
+    return options_.machine.saveFolder.empty() ? "" : std::filesystem::absolute(options_.machine.saveFolder);
 }
 
 void Session::SkipTutorial()

@@ -4,6 +4,7 @@
 #include "platform/services/services.h"
 #include "platform/store/preference_value.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ public:
     void Restart();
     /// Quits and starts again on a save that holds only `saved`. The save must live in memory.
     void Restart(const PreferenceMap& saved);
+    /// Quits, changes the save folder and starts again on it. A save that lives in memory first moves into a new
+    /// folder of its own, which goes with the session.
+    void RestartChanged(const std::function<void(const std::filesystem::path& folder)>& change);
+    /// Empty while the save lives in memory.
+    std::filesystem::path SaveFolder() const;
 
     /// Makes every lesson count as done when the lobby opens.
     void SkipTutorial();
@@ -62,6 +68,8 @@ private:
     Vec2 Reach(SceneObject& object);
 
     Options options_;
+    /// The folder that the session made for the save, if it did.
+    std::filesystem::path ownFolder_;
     std::unique_ptr<World> world_;
     std::unique_ptr<VirtualServices> machine_;
 };

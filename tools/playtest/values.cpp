@@ -188,6 +188,8 @@ bool Compare(std::string_view left, std::string_view comparison, std::string_vie
             return *whole;
         return ParseFloat(text);
     };
+    if (comparison == "has")
+        return left.find(right) != left.npos;
     const std::optional<double> a = number(left), b = number(right);
     if (comparison == "==" || comparison == "!=")
         return (a && b ? *a == *b : left == right) == (comparison == "==");

@@ -193,16 +193,18 @@ fs::path PreferenceFile::CopyAside()
         fs::remove(copy, ignored);
         throw;
     }
+    copiesMade_.push_back(fs::absolute(copy));
     return copy;
 }
 
-fs::path PreferenceFile::MoveAside() const
+fs::path PreferenceFile::MoveAside()
 {
     fs::path target = UnusedName();
     for (const char* suffix : {kLogSuffix, kLogIndexSuffix, ""}) {
         if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
             fs::rename(file, WithSuffix(target, suffix));
     }
+    copiesMade_.push_back(fs::absolute(target));
     return target;
 }
 

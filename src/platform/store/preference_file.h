@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qw {
@@ -30,15 +31,18 @@ public:
     void Write(const PreferenceMap& changes, const std::vector<std::string>& dropped = {});
     /// Copies the file to a name not yet taken, and returns that.
     std::filesystem::path CopyAside();
+    /// The copies made, moved aside or copied, since the last call: whole names, oldest first.
+    std::vector<std::filesystem::path> TakeCopiesMade() { return std::exchange(copiesMade_, {}); }
 
 private:
     PreferenceMap ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const;
-    std::filesystem::path MoveAside() const;
+    std::filesystem::path MoveAside();
     std::filesystem::path UnusedName() const;
 
     FolderLock lock_;
     std::filesystem::path path_;
     std::unique_ptr<Database> writer_;
+    std::vector<std::filesystem::path> copiesMade_;
 };
 
 } // namespace qw

@@ -92,6 +92,11 @@ void PreferenceStore::KeepDamagedCopy()
     WriteToDisk({});
 }
 
+std::vector<std::filesystem::path> PreferenceStore::TakeDamagedCopies()
+{
+    return file_ ? file_->TakeCopiesMade() : std::vector<std::filesystem::path>();
+}
+
 bool PreferenceStore::WriteToDisk(const PreferenceMap& changes)
 {
     try {

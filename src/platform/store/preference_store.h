@@ -57,6 +57,8 @@ public:
     /// Sets aside a copy of what is on disk, for a reader that found it damaged. Nothing is committed until the copy
     /// exists.
     void KeepDamagedCopy();
+    /// Where the copies of damaged saves went since the last call, for the player to be told.
+    std::vector<std::filesystem::path> TakeDamagedCopies();
 
 private:
     template <class T>

@@ -58,12 +58,15 @@ void Insert(PangoAttrList& list, PangoAttribute* attribute, std::size_t begin, s
     pango_attr_list_insert(&list, attribute);
 }
 
-/// Korean may be broken after any syllable, but short texts read better broken at their spaces.
+/// Korean may be broken after any syllable, but short texts read better broken at their spaces. A word of Latin
+/// letters alone, such as the name of a file, keeps the breaks that it has in any other language.
 void KeepWordsWhole(PangoAttrList& list, std::string_view text)
 {
     for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
         end = std::min(text.find_first_of(" \n", begin), text.size());
-        Insert(list, pango_attr_allow_breaks_new(false), begin, end);
+        const std::string_view word = text.substr(begin, end - begin);
+        if (std::ranges::any_of(word, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }))
+            Insert(list, pango_attr_allow_breaks_new(false), begin, end);
     }
 }
 
