@@ -1,4 +1,5 @@
 #include "core/data_manager.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
@@ -76,6 +77,22 @@ TEST_F(GermanScreens, QuoteAnArrowsLineAsGermanDoes)
     EXPECT_EQ(Shown("NewArrowPopup/Description"), "„" + Tr(arrows.arrowInfo[85].explanation) + "“");
     Play("tap NewArrowPopup/Confirm\ncall BlackSmithManager.SetEvolutionResultPopup 21 37");
     EXPECT_EQ(Shown("EvolutionPopup/Description"), "„" + Tr(arrows.arrowInfo[37].explanation) + "“");
+}
+
+// On a card, the level's caption and its number stand a blank apart, in every language.
+TEST_F(RussianScreens, KeepABlankBetweenACardsLevelCaptionAndItsNumber)
+{
+    constexpr float kBlank = 6; // pixels: a blank of the caption's font
+    Play("tap ArmoryButton\nwait 0.4");
+    SceneObject& card = ObjectAt("ArrowInventory/Arrow0");
+    const auto ink = [&](std::string_view part) {
+        const Text& label = card.FindDescendant(part)->Require<Text>();
+        return label.Object().Matrix().Bounds(label.InkArea().value());
+    };
+    for (size_t language = 0; language < TranslationTable::kLanguageCount; ++language) {
+        CSVReader::language = static_cast<CSVReader::Language>(language);
+        EXPECT_GE((ink("LevelText").min.x - ink("LevelCaption").max.x) * kPixelsPerUnit, kBlank) << language;
+    }
 }
 
 // A decimal takes the sign of the language that it is shown in, and its thousands stay unmarked, so that neither can
