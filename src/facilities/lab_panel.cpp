@@ -140,7 +140,7 @@ void LabManager::ResetUpgradeSlots(int contentIndex, int slotIndex)
     const float nextValue = CalculateLabAbility(contentIndex, slotIndex, true) + info.increaseAbility;
     row.nextValueText->SetActive(forSale && !isSwitch);
     row.nextValueText->text =
-        Tr(info.percentage ? nextPercentageKey : nextValueKey, FormatUpTo(nextValue, kShownDecimals));
+        Tr(info.percentage ? nextPercentageKey : nextValueKey, ShownUpTo(nextValue, kShownDecimals));
 
     row.upgradeResouceImage->sprite = look.resourceSprite[Index(info.resourceType)];
     row.upgradeResouceImage->SetActive(forSale);

@@ -153,7 +153,7 @@ void PortalManager::ShowColony(const PortalStage& stage)
     colonyResourceProductionTitleText->text =
         Tr(KindOf(stage).name) +
         Tr(daily ? stage.stageColonyProducePerDayTitleString : stage.stageColonyProducePerHourTitleString);
-    colonyResourceProductionAmountText->text = FormatUpTo(std::nearbyint(output * 10) * 0.1f, 1);
+    colonyResourceProductionAmountText->text = ShownUpTo(std::nearbyint(output * 10) * 0.1f, 1);
 }
 
 void PortalManager::ShowBottomButton(const PortalStage& stage)

@@ -82,7 +82,7 @@ void MainManager::PutRuneItemSlot(SceneObject& parent, int runeType, int runePer
         const PerkInfo& perk = perks.Info(runeType, runePerkID);
         const float amount = perks.ReturnFinalPerkAbilityAmount(
             runeType, runePerkID, RunestoneInfoManager::NewRunePerkLevel(runeTier), perk.percentage);
-        AddOpenDescEvent(slot.Object(), Tr(perk.title), Tr(perk.explanation, FormatUpTo(amount, kPerkDecimals)));
+        AddOpenDescEvent(slot.Object(), Tr(perk.title), Tr(perk.explanation, ShownUpTo(amount, kPerkDecimals)));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace qw {
@@ -16,7 +17,32 @@ namespace {
 bool alreadyRead = false;
 TranslationTable table;
 
+/// Puts the decimal sign of the language shown in place of the point. The numbers that the game writes have no
+/// thousands mark, so a comma can only be the decimal one.
+std::string WithDecimalSign(std::string number)
+{
+    using enum CSVReader::Language;
+    switch (CSVReader::language) {
+    case Russian:
+    case Vietnamese:
+    case Portuguese:
+    case Spanish:
+    case German:
+    case French: std::ranges::replace(number, '.', ','); break;
+    case English:
+    case Korean:
+    case Thai:
+    case Chinese: break;
+    }
+    return number;
+}
+
 } // namespace
+
+std::string ShownUpTo(float value, int decimals)
+{
+    return WithDecimalSign(FormatUpTo(value, decimals));
+}
 
 void CSVReader::Read(std::string_view file)
 {
@@ -60,7 +86,7 @@ std::string CSVReader::Fill(std::string_view key, std::initializer_list<std::str
 
 std::string CSVReader::TextOf(float value)
 {
-    return TranslationTable::FloatText(value);
+    return WithDecimalSign(TranslationTable::FloatText(value));
 }
 
 const std::string* TableTranslator::Find(std::string_view key) const

@@ -12,6 +12,10 @@ namespace qw {
 
 enum class SystemLanguage;
 
+/// A number as the player reads it: at most `decimals` decimals, written with the decimal sign of the language shown
+/// ("7.5" in English, "7,5" in German). Only what is shown takes it; saves, logs and tables keep the point.
+std::string ShownUpTo(float value, int decimals);
+
 /// Every text that the game shows, in ten languages. The table is read once for the whole process, and the device's
 /// language is chosen then. Screens usually come here through `Tr` (translation.h).
 class CSVReader {
@@ -37,7 +41,7 @@ public:
     /// A single float is shown with at most three decimals.
     static std::string GetLocalizedValue(std::string_view key, std::floating_point auto value)
     {
-        return Fill(key, {FormatUpTo(static_cast<float>(value), 3)});
+        return Fill(key, {ShownUpTo(static_cast<float>(value), 3)});
     }
 
 private:

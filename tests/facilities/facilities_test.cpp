@@ -79,9 +79,11 @@ TEST_F(Facilities, ARowThatSumsUpOtherRowsShowsWhatTheyHaveRaised)
               "Once hired, they build barricades every <color=#1f7a2a>27</color> seconds.");
 }
 
-TEST_F(Facilities, NoPerkSkillOrLabUpgradeIsCalledByAnothersName)
+TEST_F(Facilities, NoArrowPerkSkillOrLabUpgradeIsCalledByAnothersName)
 {
     std::vector<const TextKey*> names;
+    for (const ArrowInfo& arrow : ArrowInfoManager::instance->arrowInfo)
+        names.push_back(&arrow.title);
     for (const PerkInfoManager::PerkInfoSet& set : PerkInfoManager::instance->perkInfoSet)
         for (const PerkInfo& perk : set.perkInfo)
             names.push_back(&perk.title);

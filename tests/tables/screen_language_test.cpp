@@ -1,20 +1,23 @@
 #include "core/data_manager.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
 #include "tables/runestone_info_manager.h"
 #include "tables/translation.h"
+#include "tables/translation_table.h"
 
 namespace qw {
 namespace {
 
 using testing::EndsWith;
 
-// Texts that code puts together, read by a German player.
-class GermanScreens : public GameTest {
+// Texts that code puts together, read by a player of one language.
+template <CSVReader::Language kLanguage>
+class ScreensIn : public GameTest {
 protected:
-    GermanScreens() { CSVReader::language = CSVReader::Language::German; }
-    ~GermanScreens() override { CSVReader::language = CSVReader::Language::English; }
+    ScreensIn() { CSVReader::language = kLanguage; }
+    ~ScreensIn() override { CSVReader::language = CSVReader::Language::English; }
 
     std::string Shown(const std::string& label)
     {
@@ -24,6 +27,9 @@ protected:
         return printed;
     }
 };
+
+using GermanScreens = ScreensIn<CSVReader::Language::German>;
+using RussianScreens = ScreensIn<CSVReader::Language::Russian>;
 
 // A level reads the same way on every screen.
 TEST_F(GermanScreens, WriteEveryLevelWithTheTranslatedCaption)
@@ -71,6 +77,50 @@ TEST_F(GermanScreens, QuoteAnArrowsLineAsGermanDoes)
     EXPECT_EQ(Shown("NewArrowPopup/Description"), "„" + Tr(arrows.arrowInfo[85].explanation) + "“");
     Play("tap NewArrowPopup/Confirm\ncall BlackSmithManager.SetEvolutionResultPopup 21 37");
     EXPECT_EQ(Shown("EvolutionPopup/Description"), "„" + Tr(arrows.arrowInfo[37].explanation) + "“");
+}
+
+// On a card, the level's caption and its number stand a blank apart, in every language.
+TEST_F(RussianScreens, KeepABlankBetweenACardsLevelCaptionAndItsNumber)
+{
+    constexpr float kBlank = 6; // pixels: a blank of the caption's font
+    Play("tap ArmoryButton\nwait 0.4");
+    SceneObject& card = ObjectAt("ArrowInventory/Arrow0");
+    const auto ink = [&](std::string_view part) {
+        const Text& label = card.FindDescendant(part)->Require<Text>();
+        return label.Object().Matrix().Bounds(label.InkArea().value());
+    };
+    for (size_t language = 0; language < TranslationTable::kLanguageCount; ++language) {
+        CSVReader::language = static_cast<CSVReader::Language>(language);
+        EXPECT_GE((ink("LevelText").min.x - ink("LevelCaption").max.x) * kPixelsPerUnit, kBlank) << language;
+    }
+}
+
+// A decimal takes the sign of the language that it is shown in, and its thousands stay unmarked, so that neither can
+// be taken for the other.
+TEST(ShownNumbers, WriteTheDecimalSignOfTheLanguage)
+{
+    using enum CSVReader::Language;
+    const std::pair<CSVReader::Language, std::string> kHalves[] = {
+        {English, "7.5"}, {Korean, "7.5"}, {Russian, "7,5"}, {Vietnamese, "7,5"}, {Portuguese, "7,5"},
+        {Spanish, "7,5"}, {Thai, "7.5"},   {German, "7,5"},  {French, "7,5"},     {Chinese, "7.5"}};
+    const CSVReader::Language shown = CSVReader::language;
+    for (const auto& [language, half] : kHalves) {
+        CSVReader::language = language;
+        EXPECT_EQ(ShownUpTo(7.5f, 2), half) << Index(language);
+        EXPECT_EQ(ShownUpTo(-1234.125f, 3), "-1234" + half.substr(1, 1) + "125") << Index(language);
+        EXPECT_EQ(ShownUpTo(2000, 1), "2000") << Index(language);
+    }
+    CSVReader::language = shown;
+}
+
+TEST_F(RussianScreens, ShowADecimalWithAComma)
+{
+    ArrowInfoManager& arrows = *ArrowInfoManager::instance;
+    arrows.arrowInfo[DataManager::Instance().currentArrowInfo[0].currentArrowID].basicCriticalRate = 0.075f;
+    Play("tap ArmoryButton\nwait 0.4\ntap ArrowInventory/Arrow0\nwait 0.4\ntap TeamEquipPanel/InfoButton\nwait 0.4");
+    EXPECT_EQ(Shown("ArrowInfoPopup/Stats/Stat2/Amount"), "7,5%");
+
+    EXPECT_EQ(CSVReader::GetLocalizedValue("perk_keen_eye_desc", 2.25), "Шанс крита +2,25%.");
 }
 
 } // namespace

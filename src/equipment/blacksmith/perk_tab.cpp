@@ -143,7 +143,7 @@ void BlackSmithManager::SetSelectedMainArrowPerkPopupText(int dataIndex, int per
                                                                        perk.info->percentage);
     };
     const auto amountText = [&](int level) {
-        return FormatUpTo(amountAt(level), 3) + (perk.info->percentage ? "%" : "");
+        return ShownUpTo(amountAt(level), 3) + (perk.info->percentage ? "%" : "");
     };
 
     selectedPerkInfoPopupTitleText->text = perk.Title();
@@ -155,7 +155,7 @@ void BlackSmithManager::SetSelectedMainArrowPerkPopupText(int dataIndex, int per
         text->color = perk.TypeColor();
     selectedPerkInfoPopupBackImage->sprite = UIReference::instance->perk_icon_background[perkType];
     selectedPerkInfoPopupIconImage->ShowAtNativeSize(perk.info->defaultSprite);
-    selectedPerkInfoPopupExplanationText->text = Tr(perk.info->explanation, FormatUpTo(amountAt(perk.level), 1));
+    selectedPerkInfoPopupExplanationText->text = Tr(perk.info->explanation, ShownUpTo(amountAt(perk.level), 1));
     ShowChange(*selectedPerkInfoPopupPrevAbilityText, amountText(perk.level), *selectedPerkInfoPopupAfterAbilityText,
                amountText(perk.level + 1));
 

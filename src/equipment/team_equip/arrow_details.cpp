@@ -77,7 +77,7 @@ void TeamEquipManager::ShowSkill()
     const float amount = arrows.ReturnFinalSkillAbilityAmount(skill.skillID, level, skill.percentage);
     skillIcon->sprite = skill.sprite;
     skillTitleText->text = fmt::format("{} {}", Tr(skill.title), LevelLabel(level + 1));
-    skillExplanationText->text = Tr(skill.explanation, FormatUpTo(amount, kAbilityDecimals));
+    skillExplanationText->text = Tr(skill.explanation, ShownUpTo(amount, kAbilityDecimals));
 }
 
 void TeamEquipManager::ShowWhatRunesGive()
@@ -192,7 +192,7 @@ void TeamEquipManager::SetArrowInfoPopup()
     };
     showStat(StatusText::Damage, FormatWhole(arrows.ReturnArrowFinalAttackDamage(dataIndex)));
     showStat(StatusText::AttackRate, FormatWhole(arrows.ReturnArrowFinalAttackRate(dataIndex) * 100));
-    showStat(StatusText::CriticalRate, FormatUpTo(arrows.ReturnArrowFinalCriticalRate(dataIndex) * 100, 1) + "%");
+    showStat(StatusText::CriticalRate, ShownUpTo(arrows.ReturnArrowFinalCriticalRate(dataIndex) * 100, 1) + "%");
     showStat(StatusText::CriticalDamage, FormatWhole(arrows.ReturnArrowFinalCriticalDamage(dataIndex) * 100) + "%");
 
     const ArrowInfo& info = arrows.InfoOfOwned(dataIndex);
@@ -226,7 +226,7 @@ void TeamEquipManager::SetPerkInfoPopup(int perkFrom, int perkType)
                                                                                  perk->level, perk->info->percentage);
     popup_perkInfo_titleLVText->text = fmt::format("{}   {}", perk->Title(), LevelLabel(perk->level + 1));
     popup_perkInfo_tierText->text = Tr(PerkTypeText(perkType));
-    popup_perkInfo_explanationText->text = Tr(perk->info->explanation, FormatUpTo(amount, kAbilityDecimals));
+    popup_perkInfo_explanationText->text = Tr(perk->info->explanation, ShownUpTo(amount, kAbilityDecimals));
 }
 
 void TeamEquipManager::ClosePerkInfoPopup()

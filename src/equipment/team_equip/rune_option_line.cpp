@@ -18,7 +18,7 @@ RuneOptionLine::RuneOptionLine(const CurrentRuneInfo& rune, int line)
 
 std::string FormatRuneStat(float amount)
 {
-    return FormatUpTo(amount, 1);
+    return ShownUpTo(amount, 1);
 }
 
 } // namespace qw
