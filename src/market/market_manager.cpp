@@ -154,7 +154,7 @@ void MarketManager::ResetResourceText()
     const DataManager& data = DataManager::Instance();
     market_goldText->text = FormatWhole(std::floor(data.currentGold));
     market_rubyText->text = FormatWhole(std::floor(data.currentRuby));
-    TintPackPrice();
+    TintPrices();
 }
 
 MarketManager::Shelf MarketManager::ShelfOf(MarketMenu menu) const
@@ -198,6 +198,7 @@ void MarketManager::SetGeneralSlotText(std::span<const GeneralSlotRef> cards, st
 
 void MarketManager::DrawPrice(const GeneralSlotInfo& goods, Image& icon, Text& label) const
 {
+    TintPrice(goods, label);
     const auto show = [&](PriceIcon unit, std::string price) {
         icon.sprite = priceUnitSprite[unit];
         label.text = std::move(price);
@@ -258,6 +259,7 @@ void MarketManager::SetGeneralPopup(const GeneralSlotInfo& goods, int slot)
         generalPopupRuneItemGB->Require<RuneItemSlot>().Show(rune.runeType, rune.runePerkID, rune.runeTier);
 
     generalPopupCancelButtonText->text = Tr(GeneralText::Cancel);
+    popupGoods_ = goods;
     DrawPrice(goods, *generalPopupPriceButtonResourceUnitImage, *generalPopupPriceButtonText);
     if (const Shelf shelf = ShelfOf(currentMarketMenu); IsIndex(slot, std::ssize(shelf.bought)))
         GeneralPopupPurchaseButtonSetting(!goods.IsSoldOut(shelf.bought[slot]));

@@ -4,6 +4,7 @@
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
 
+#include <optional>
 #include <span>
 
 namespace qw {
@@ -114,6 +115,7 @@ class MarketManager : public Component {
     // Paying and granting: purchases.cpp
 
     Handle<SceneObject> kexoPopup;
+    Handle<Text> exchangePriceText;
     std::array<std::string, kInhouseSlotCount> inhouseLinks;
     int advertSlotIndex = 0;
 
@@ -211,6 +213,10 @@ private:
     /// These two tell the player why not.
     bool CheckRoomFor(StageRewardType reward);
     bool TryPayRubies(int price);
+    static bool CanPay(const GeneralSlotInfo& goods);
+    static void TintPrice(const GeneralSlotInfo& goods, Text& label);
+    /// Every price in sight, after the wallet has changed.
+    void TintPrices();
     void AnnouncePurchase();
     void Grant(const PackItemInfo& items);
 
@@ -228,6 +234,8 @@ private:
     /// The buttons of the open calendar, if there is one.
     void DrawDueDays();
 
+    /// What the purchase popup shows, if it was ever filled.
+    std::optional<GeneralSlotInfo> popupGoods_;
     int shownPack_ = DailyArcherPack;
     int calendarPack_ = DailyArcherPack;
 };

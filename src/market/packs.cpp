@@ -180,8 +180,7 @@ void MarketManager::DrawPackOffer(int pack)
 void MarketManager::TintPackPrice()
 {
     const bool outOfReach = purchaseButton->interactable && Kexo::kCoupons.Get() < PriceOf(shownPack_);
-    const UIReference& ui = *UIReference::instance;
-    purchaseButtonText->color = outOfReach ? ui.unavailableColor : ui.availableColor;
+    purchaseButtonText->color = UIReference::instance->PriceColor(!outOfReach);
 }
 
 void MarketManager::TryInappPurchase(int menu, int pack)

@@ -12,8 +12,12 @@
 #include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/services/device.h"
+#include "platform/ui/text.h"
 #include "tables/translation.h"
+#include "tables/ui_reference.h"
 #include "tables/validation.h"
+
+#include <algorithm>
 
 namespace qw {
 namespace {
@@ -28,7 +32,7 @@ constexpr int kExchangeCoins = 5;
 
 void MarketManager::DescribePurchases(TypeInfo& type)
 {
-    QW_FIELDS(kexoPopup, inhouseLinks);
+    QW_FIELDS(kexoPopup, exchangePriceText, inhouseLinks);
     QW_STATE(advertSlotIndex);
     QW_OPERATIONS(KexoGetPurchaseCost, ShowAdvert, SuccessWatchAdvert, LinkInhouse, DelayedSuccessPurchaseMarketItem,
                   SuccessPurchaseMarketItem, KexoGetMoreUniversalCoin, CloseKexoPopup);
@@ -105,6 +109,35 @@ bool MarketManager::TryPayRubies(int price)
     SoundManager::Instance().BuySound();
     mainManager->PayRuby(price);
     return true;
+}
+
+// Goods are refused only when they are tapped, so their prices show beforehand whether they can be paid.
+bool MarketManager::CanPay(const GeneralSlotInfo& goods)
+{
+    switch (goods.priceUnit) {
+    case PriceUnit::Cash: return Kexo::kCoupons.Get() >= KexoGetPurchaseCost(goods.titleString.name);
+    case PriceUnit::Ruby: return DataManager::Instance().currentRuby >= ParseInt(goods.priceString).value_or(0);
+    case PriceUnit::Advert: return Kexo::kUniversalCoins.Get() >= 1;
+    case PriceUnit::Inhouse: return true;
+    }
+    return true;
+}
+
+void MarketManager::TintPrice(const GeneralSlotInfo& goods, Text& label)
+{
+    label.color = UIReference::instance->PriceColor(CanPay(goods));
+}
+
+void MarketManager::TintPrices()
+{
+    TintPackPrice();
+    const Shelf shelf = ShelfOf(currentMarketMenu);
+    for (size_t slot = 0; slot < std::min(shelf.cards.size(), shelf.goods.size()); ++slot)
+        TintPrice(shelf.goods[slot], *shelf.cards[slot].priceText);
+    if (popupGoods_)
+        TintPrice(*popupGoods_, *generalPopupPriceButtonText);
+    exchangePriceText->color =
+        UIReference::instance->PriceColor(DataManager::Instance().currentRuby >= kExchangeRubies);
 }
 
 void MarketManager::ShowAdvert(int slot)

@@ -53,6 +53,8 @@ class UIReference : public Component {
     std::array<Sprite, Index(ResourceType::Diamond) + 1> resourceSprite;
     std::array<Sprite, 2> checkbox;
 
+    Color PriceColor(bool payable) const { return payable ? availableColor : unavailableColor; }
+
     void OnCreate() override { BecomeInstance(instance, *this); }
 };
 

@@ -56,6 +56,32 @@ TEST_F(Facilities, EveryLabRowBuysItsOwnUpgradeOnceItsLocksAreLifted)
     }
 }
 
+TEST_F(Facilities, ButtonLabelsAreLetteredAlikeWithOrWithoutAPrice)
+{
+    // Light, outlined and as large as on any other push button, unless a long word has to shrink to fit.
+    const auto lettering = [](std::string_view path) {
+        const Text& label = ObjectAt(path).Require<Text>();
+        return std::tuple{label.fontSize, label.outline, label.color};
+    };
+    data.currentGold = data.currentRuby = 1e6f;
+    Play(R"(call MainManager.OpenGetNewArrowPopup 17
+            wait 1
+            tap NewArrowPopup/Confirm
+            tap LabButton
+            wait 0.5
+            tap Tower4/Buy
+            tap SpecialTab
+            tap Special4/Buy
+            tap LabWindow/Close
+            tap ClosetButton
+            wait 0.5)");
+    const auto shared = lettering("RewardListPopup/Confirm/Label");
+    for (const char* label :
+         {"NewArrowPopup/Confirm/Label", "Tower4/Buy/Label", "Special4/Buy/Label", "Special10/Buy/Label",
+          "Tower0/Buy/Label", "HatCard0/Upgrade/Label", "HatCard0/Equip/Label", "HatCard1/Buy/Label"})
+        EXPECT_EQ(lettering(label), shared) << label;
+}
+
 TEST_F(Facilities, ARowThatSumsUpOtherRowsShowsWhatTheyHaveRaised)
 {
     const auto level = [&](auto slot) -> int& { return data.labUpgradeDataInfo[LabCategoryOf(slot)].level[slot]; };

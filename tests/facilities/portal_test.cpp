@@ -62,6 +62,22 @@ TEST_F(Portal, EachMapScrollsInItsOwnAreaBesideTheMapTabs)
     }
 }
 
+TEST_F(Portal, EachStripOpensOnWholePicturesBesideTheMapTabs)
+{
+    Play("tap PortalButton\nwait 1.1");
+    for (const auto& [tab, map] : {std::pair{"WorldMapTab", "WorldMap"}, {"DungeonTab", "DungeonMap"}}) {
+        Play(fmt::format("tap {}\nwait 1.1", tab));
+        const float start = ObjectAt(fmt::format("{}/Viewport", map)).WorldRect().min.x;
+        for (const Image* picture : ObjectAt(fmt::format("{}/Land", map)).GetAllInChildren<Image>()) {
+            const SceneObject& object = picture->Object();
+            if (object.IsActive()) {
+                EXPECT_GE(object.WorldRect().min.x, start - 0.001f)
+                    << object.Path() << " is cut at the left of the view";
+            }
+        }
+    }
+}
+
 TEST_F(Portal, AStageOpensFiftyLevelsAheadAndTheEndlessTowerAlways)
 {
     PortalManager& portal = FindComponent<PortalManager>();

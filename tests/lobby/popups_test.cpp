@@ -113,6 +113,22 @@ TEST_F(SharedPopups, ANewArrowIsRevealedUnderLoweredMusic)
     EXPECT_EQ(TextOf("NewArrowPopup/Sockets"), "");
 }
 
+TEST_F(SharedPopups, ACalendarDayKeepsItsAmountInSightOnceClaimed)
+{
+    Play(R"(set DataManager.dailyRewardGet true*30 false*60
+            away 86400
+            wait 1.5
+            tap MonthTab0
+            wait 0.5)");
+    for (int day = 0; day < 30; ++day) {
+        const SceneObject& tick = ObjectAt(fmt::format("Calendar/Day{}/Claimed/Tick", day));
+        const Text& amount = ObjectAt(fmt::format("Calendar/Day{}/Reward/Count", day)).Require<Text>();
+        ASSERT_TRUE(tick.IsActive()) << day;
+        EXPECT_FALSE(tick.WorldRect().Overlaps(amount.Object().Matrix().Bounds(amount.InkArea().value())))
+            << "the mark covers the amount of day " << day + 1;
+    }
+}
+
 TEST_F(SharedPopups, TheOptionsPauseOnceAndSwitchTheMusic)
 {
     data.currentStage = 1;

@@ -5,8 +5,10 @@
 #include "market/market_manager.h"
 #include "platform/base/content_error.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "playtest/values.h"
 #include "support/game_test.h"
+#include "tables/ui_reference.h"
 
 #include <fmt/format.h>
 
@@ -202,6 +204,57 @@ TEST_F(MarketTest, GoodsThatCouldNotBeDeliveredAreRefused)
         goods = fault;
         EXPECT_THROW(market.Validate(), ContentError);
     }
+}
+
+TEST_F(MarketTest, EachPriceShowsWhetherItCanBePaid)
+{
+    const auto payable = [](std::string_view price) {
+        const Color color = ObjectAt(price).Require<Text>().color;
+        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
+            << price << " is in neither of the shared colours";
+        return color == UIReference::instance->availableColor;
+    };
+    struct Case {
+        const char *tab, *price;
+        bool payableWhenPoor;
+    };
+    const Case cases[] = {
+        {"MarketTab3", "Supply2/Price", true},  // 15 rubies
+        {"MarketTab3", "Supply3/Price", false}, // 60 rubies
+        {"MarketTab3", "Supply0/Price", false}, // a coin
+        {"MarketTab3", "Supply13/Price", true}, // a visit
+        {"MarketTab2", "Rubies0/Price", false}, // 48 coupons
+        {"MarketTab1", "Bundle0/Price", false}, // coupons
+        {"MarketTab4", "Ware0/Price", true},    // 10 rubies
+        {"MarketTab4", "Ware3/Price", false},   // 60 rubies
+    };
+    OpenBlackMarketOn(0);
+    for (const bool rich : {false, true}) {
+        data.currentRuby = rich ? 100 : 15;
+        Play(rich ? "set pref:KexoCouponCount 5000\nset pref:KexoUniversalCoin 1"
+                  : "set pref:KexoCouponCount 0\nset pref:KexoUniversalCoin 0");
+        for (const auto& [tab, price, payableWhenPoor] : cases) {
+            Play(fmt::format("tap {}", tab));
+            EXPECT_EQ(payable(price), rich || payableWhenPoor) << price << (rich ? " with the means" : " without them");
+        }
+    }
+
+    // The purchase popup says the same, and both follow the wallet while they are open.
+    Play("tap Ware3\nwait 0.5");
+    EXPECT_TRUE(payable("GoodsPanel/Buy/Price"));
+    Play("tap GoodsPanel/Buy\nwait 2");
+    EXPECT_EQ(data.currentRuby, 40);
+    EXPECT_FALSE(payable("GoodsPanel/Buy/Price"));
+    EXPECT_FALSE(payable("Ware4/Price"));
+    Play(R"(tap GoodsPanel/Cancel
+            set DataManager.currentRuby 500
+            call MarketManager.ResetResourceText
+            tap ExchangeButton
+            wait 0.5)");
+    EXPECT_TRUE(payable("ExchangePopup/Exchange/Price"));
+    Play("tap ExchangePopup/Exchange\nwait 2");
+    EXPECT_FALSE(payable("ExchangePopup/Exchange/Price"));
+    EXPECT_FALSE(payable("Ware0/Price"));
 }
 
 } // namespace

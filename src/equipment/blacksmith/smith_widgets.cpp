@@ -25,9 +25,8 @@ void PointUp(std::span<const Handle<Animator>> pointers)
 
 void ShowStock(Text& text, int owned, int needed)
 {
-    const UIReference& ui = *UIReference::instance;
     text.text = fmt::format("{}/{}", owned, needed);
-    text.color = owned < needed ? ui.unavailableColor : ui.availableColor;
+    text.color = UIReference::instance->PriceColor(owned >= needed);
 }
 
 void ShowPrice(Button& button, Image& image, Text& priceText, float price, bool enabled)
