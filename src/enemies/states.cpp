@@ -161,7 +161,8 @@ Routine EnemyController::Knockbacking(float knockbackAmount)
 {
     for (float rest = knockbackAmount; rest > 0;) {
         const float step = kKnockbackRate * std::max(rest, kKnockbackTail) * Time::Delta();
-        Object().Translate(Object().Right() * step);
+        // A push ends at the field's edge: past it the archers cannot reach, and one that never walks would stay.
+        Object().Translate(Object().Right() * std::min(step, std::max(GameManager::maxX - Position().x, 0.0f)));
         rest -= step;
         co_await NextFrame{};
     }

@@ -362,6 +362,33 @@ TEST_P(EveryPush, ThrowsBackWhomItShould)
 INSTANTIATE_TEST_SUITE_P(Skills, EveryPush, testing::ValuesIn(kPushes),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A polyp comes up where it went down and never walks, so wherever a skill leaves it, it stays.
+TEST_F(SkillTest, AnEnemyThatNeverWalksIsLeftWhereTheArrowsReachIt)
+{
+    for (const int skillID : {SkillId::BlackHole, SkillId::Rocket}) {
+        SCOPED_TRACE(skillID);
+        EnemyController& polyp = Place("gloom-polyp", {7, 0});
+        ASSERT_TRUE(session.WaitUntil([&] { return polyp.IsTargetable(); }, 3));
+        polyp.currentHp = polyp.finalMaxHp = kEnemyHp;
+        battle.currentManaCount = 1;
+        button.currentSkillCooltime = 0;
+        Cast(skillID, polyp.Center());
+        session.Wait(3);
+        ASSERT_TRUE(session.WaitUntil([] { return GameManager::instantiatedObjectsParent->Children().empty(); }, 20));
+        session.Wait(1);
+        EXPECT_GT(polyp.Position().x, 7.5f) << "it was moved";
+        EXPECT_LE(polyp.Position().x, GameManager::maxX);
+
+        polyp.currentHp = 1;
+        polyp.currentArmor = 0;
+        DataManager::Instance().autoShoot = true;
+        battle.ShootArrow();
+        EXPECT_TRUE(session.WaitUntil([&] { return !polyp.IsInPlay(); }, 5)) << "at x " << polyp.Position().x;
+        battle.StopAllRoutines();
+        session.Wait(2);
+    }
+}
+
 TEST_F(SkillTest, ATwinChanceOfOneDoublesEverySummonAndNoneAddsNone)
 {
     for (const auto& [id, tag] : {std::pair{SkillId::Broodlings, "s2"}, std::pair{SkillId::Skeletons, "s15"}})

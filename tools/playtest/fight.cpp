@@ -4,11 +4,14 @@
 #include "battle/scene_names.h"
 #include "core/data_manager.h"
 #include "enemies/enemy_controller.h"
+#include "platform/content/text_form.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/hit_test.h"
 #include "playtest/lesson.h"
 #include "playtest/session.h"
 #include "skills/skill_button_controller.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -94,6 +97,21 @@ bool TryCast(Session& session, const GameManager& battle, const Field& field)
     return skill != nullptr;
 }
 
+/// Every enemy on the field, seen or not, for a battle that has to be given up.
+std::string LeftOnField()
+{
+    std::string left;
+    for (const SceneObject* object : SceneObject::FindAllTagged(Tags::kEnemy)) {
+        const auto& enemy = object->Require<EnemyController>();
+        const Vec2 place = enemy.Position();
+        left += fmt::format("\n  {} at ({:.2f}, {:.2f}), {:.0f} of {:.0f} hit points, {}{}{}", object->name, place.x,
+                            place.y, enemy.currentHp, enemy.finalMaxHp,
+                            TextForm<EnemyAction>::Format(enemy.currentAction), enemy.IsInPlay() ? "" : ", out of play",
+                            enemy.IsTargetable() ? ", targetable" : ", not targetable");
+    }
+    return left.empty() ? " with no enemy left" : "; left on the field:" + left;
+}
+
 } // namespace
 
 BattleReport Fight(Session& session)
@@ -109,7 +127,7 @@ BattleReport Fight(Session& session)
 
     for (; GameManager::battleState; ++looks) {
         if (Time::RealNow() > deadline)
-            throw std::runtime_error("the battle does not end");
+            throw std::runtime_error("the battle does not end" + LeftOnField());
         FollowLesson(session);
         const Field field = Look();
         if (field.enemies.empty()) {

@@ -1,5 +1,6 @@
 #include "skills/objects/blackhole.h"
 
+#include "battle/game_manager.h"
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,6 +36,9 @@ void Blackhole::FixedUpdate()
     Tint(overCastle ? Clamp01(castleFrontXPos / x) : 1);
     Object().Translate({moveSpeed * Time::kPhysicsStep * (overCastle ? kHurry : 1), 0});
 
+    // It carries nobody off the field, out of the archers' reach.
+    if (x > GameManager::maxX)
+        enemies.ReleaseAll();
     if (TickIsDue(nextAttackDelay, blackholeAttackIntervalTime))
         enemies.Crush(damage);
     if (x > kEndX)
@@ -43,7 +47,7 @@ void Blackhole::FixedUpdate()
 
 void Blackhole::OnTriggerEnter(Collider& other)
 {
-    if (EnemyController* enemy = EnemyOf(other))
+    if (EnemyController* enemy = EnemyOf(other); enemy && Position().x <= GameManager::maxX)
         enemies.Catch(*enemy);
 }
 
