@@ -1,5 +1,6 @@
 #include "core/record_test.h"
 #include "core/save_format.h"
+#include "edition/kexo_store.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
@@ -123,6 +124,52 @@ TEST_F(SaveManagerTest, AStoreWithRowsButNoRecordIsDamageAndANewGameBegins)
     ASSERT_TRUE(HasDamagedCopy());
     EXPECT_EQ(Data().currentGold, Data().FirstRun().currentGold);
     EXPECT_EQ(Store().GetInt("KexoUniversalCoin"), 4);
+}
+
+TEST_F(SaveManagerTest, AValueBeyondItsRangeIsBroughtIntoItAndReported)
+{
+    const auto rubies = [] { return Data().currentRuby; };
+    const auto coupons = [] { return static_cast<float>(Kexo::kCoupons.Get()); };
+    struct Case {
+        const char* sql;
+        std::function<float()> read;
+        float loaded;
+    };
+    const Case cases[] = {
+        {"UPDATE preferences SET value = 1e30 WHERE key = '8'", rubies, kHighestAmount},
+        {"UPDATE preferences SET value = 2e8 WHERE key = '6'", [] { return Data().currentGold; }, kHighestAmount},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, -100)", coupons, 0},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, 2000000000)", coupons, kHighestCount},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoPlayerGachaCount', 3, 'many')",
+         [] { return static_cast<float>(Kexo::kDraws.Get()); }, 0},
+    };
+    for (const auto& [sql, read, loaded] : cases) {
+        const std::string report = TamperAndRestart(Data().FirstRun(), sql);
+        EXPECT_THAT(report, testing::AllOf(HasSubstr("damaged"), HasSubstr("copy"))) << sql;
+        EXPECT_TRUE(HasDamagedCopy()) << sql;
+        EXPECT_EQ(read(), loaded) << sql;
+    }
+}
+
+TEST_F(SaveManagerTest, ACountOrAmountAtTheTopStaysThereAndIsNoDamage)
+{
+    Data().currentNormalTicket = kHighestCount - 1;
+    Data().currentRuby = kHighestAmount - 1;
+    Kexo::kCoupons.Add(kHighestCount - 1);
+    for (int round = 0; round < 2; ++round) {
+        // As a reward adds them.
+        AddSaturating(Data().currentNormalTicket, 5);
+        AddSaturating(Data().currentRuby, 500);
+        Kexo::Earn(Kexo::kCoupons, 30);
+        Saves().SaveData();
+        testing::internal::CaptureStderr();
+        KillAndRestart();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << round;
+        EXPECT_FALSE(HasDamagedCopy()) << round;
+        EXPECT_EQ(Data().currentNormalTicket, kHighestCount);
+        EXPECT_EQ(Data().currentRuby, kHighestAmount);
+        EXPECT_EQ(Kexo::kCoupons.Get(), kHighestCount);
+    }
 }
 
 TEST_F(SaveManagerTest, ValuesAddedSinceTheSaveAreNoDamage)
