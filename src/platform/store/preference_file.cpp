@@ -207,7 +207,7 @@ void RefuseOddFiles(const fs::path& path)
         const fs::path file = WithSuffix(path, suffix);
         std::error_code error;
         const fs::file_status status = fs::status(file, error);
-        if (status.type() == fs::file_type::not_found)
+        if (status.type() == fs::file_type::not_found && !fs::is_symlink(fs::symlink_status(file, error)))
             continue;
         if (error)
             throw DatabaseError(fmt::format("{}: it is no regular file ({})", file.string(), error.message()), true);

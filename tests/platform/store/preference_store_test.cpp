@@ -142,6 +142,7 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         {"one byte", "", false, [](const fs::path& at) { std::ofstream(at) << 'x'; }},
         {"no byte at all", "", false, [](const fs::path& at) { std::ofstream{at}; }},
         {"a link to itself", "", false, [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"a link to nothing", "", false, [](const fs::path& at) { fs::create_symlink("gone", at); }},
         {"a link to itself as the log", "-wal", true,
          [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
     };
