@@ -47,7 +47,7 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
 
     switch (stageType) {
     case StageType::Normal: {
-        AddSaturating(data.currentStage);
+        AddSaturating(data.currentStage, 1, kHighestStep);
         KexoStaticManager::KexoPassLevelEvent.Invoke();
         int& loseCount = StageInfoManager::instance->loseCount;
         loseCount = std::max(loseCount - kLossesForgottenByWin, 0);
@@ -69,7 +69,7 @@ void GameManager::AdvanceProgress(StageType stageType, int stageIndex)
         }
         break;
     case StageType::EndlessTower:
-        AddSaturating(data.endlessCurrentStage);
+        AddSaturating(data.endlessCurrentStage, 1, kHighestStep);
         portalManager->hellTowerMap_PortalStages[PortalManager::kEndlessTowerButton]->ResetPowerText();
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "facilities/throne_manager.h"
 #include "lobby/main_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/content/describe.h"
 #include "platform/services/game_services.h"
 
@@ -106,7 +107,7 @@ void GameServicesManager::Grant(const std::string& achievementName)
     if (index == Achievement::Count || data.achievementSuccess[index])
         return;
     data.achievementSuccess[index] = true;
-    data.accumulatedThroneExp += kThroneExp[index];
+    AddSaturating(data.accumulatedThroneExp, kThroneExp[index]);
     SoundManager::Instance().SuccessSound();
     FindComponent<ThroneManager>().ResetAllThroneExpGuage();
     FindComponent<MainManager>().ResetLobbyResourceText();

@@ -11,8 +11,6 @@
 namespace qw {
 namespace {
 
-/// Beyond any real stage or level, and small enough to calculate with.
-constexpr int kHighestStep = 1'000'000;
 /// A count-down in whole seconds may come to rest just below zero.
 constexpr float kLowestCountDown = -1;
 
@@ -39,6 +37,7 @@ void ClampAmount(int& value)
 void ClampAmount(float& value)
 {
     ZeroUnlessAtLeast(value, 0);
+    value = std::min(value, kHighestAmount);
 }
 
 void NoneUnlessBelow(int& index, int count)

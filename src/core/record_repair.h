@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/player_record.h"
+#include "platform/base/numbers.h"
 
 // The game uses the ids, tiers, levels, counts and links of the record as indexes without looking, so whatever comes
 // from a save passes through here first.
 
 namespace qw {
-
-/// The most that a saved count may hold: beyond anything that play can gather, and with room to add to. A count
-/// above it is damage.
-constexpr int kHighestCount = 1'000'000'000;
 
 /// Brings every value into range, packs the arrows and runestones in their order, rebuilds their counts and links, and
 /// sees that the main archer has an arrow. A sound record stays as it is. Returns whether a value was out of range,

@@ -4,6 +4,7 @@
 #include "core/record_repair.h"
 #include "core/save_format.h"
 #include "core/time_manager.h"
+#include "edition/kexo_store.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
@@ -123,6 +124,13 @@ void SaveManager::SaveAllData()
 void SaveManager::LoadData()
 {
     PreferenceStore& store = PreferenceStore::Current();
+    // The edition's counters lie beside the record, and are loaded with it.
+    if (const std::vector<std::string_view> repaired = Kexo::RepairCounters(); !repaired.empty()) {
+        const std::string more = repaired.size() > 1 ? fmt::format(", and {} more", repaired.size() - 1) : "";
+        Log::Report(fmt::format("the save is damaged (\"{}\" is out of range{}); it was brought into range",
+                                repaired.front(), more));
+        store.KeepDamagedCopy();
+    }
     const PlayerRecord& firstRun = DataManager::Instance().FirstRun();
     // A record that has lost even its first key is still read key by key, as a damaged one.
     if (!HasKeyedForm(store) && !HoldsAnyOfKeyedForm(store, firstRun)) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace qw::Kexo {
 
 int Counter::Get() const
@@ -24,6 +26,24 @@ bool Counter::TryTake(int price) const
         return false;
     Add(-price);
     return true;
+}
+
+std::vector<std::string_view> RepairCounters()
+{
+    std::vector<std::string_view> repaired;
+    PreferenceStore& store = PreferenceStore::Current();
+    for (const Counter counter : {kCoupons, kCouponsEverDrawn, kUniversalCoins, kFragments, kDraws}) {
+        const PreferenceValue* value = store.Find(counter.key);
+        if (!value)
+            continue;
+        const int* count = std::get_if<int>(value);
+        const int sound = count ? std::clamp(*count, 0, kHighestCount) : 0;
+        if (count && *count == sound)
+            continue;
+        store.SetInt(counter.key, sound);
+        repaired.push_back(counter.key);
+    }
+    return repaired;
 }
 
 bool Flag::IsSet() const

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The edition's own economy. It lies directly in the preference store, apart from the player record and its saves.
 namespace qw::Kexo {
@@ -48,6 +49,10 @@ inline constexpr TimeStamp kNextTenDraw{"KexoTenGachaNextTime"};
 inline const Flag kAdsRemoved{"KexoRemoveAds"};
 inline const Flag kShareRewardClaimed{"KexoPlayerGetActivity1"};
 inline const Flag kFirstDailyRewardShown{"KexoFirstShowDailyReward"};
+
+/// Brings every counter that holds no whole number from 0 to the most a count may hold into that range, or to 0, and
+/// returns their keys.
+std::vector<std::string_view> RepairCounters();
 
 // For the coupon and universal-coin balances, whose labels must hear of every change.
 void Earn(Counter balance, int amount);

@@ -144,7 +144,7 @@ void EnemyController::ApplyPerk(int perkType, int perkID, float perkAmount, floa
     case Pickpocket:
         if (Happens(kPayoutChance)) {
             effects.ShowEffect(PerkPools::kGold, Center(), kGoldEffectTime);
-            DataManager::Instance().currentGold += perkAmount;
+            AddSaturating(DataManager::Instance().currentGold, perkAmount);
         }
         break;
     case ManaTap:

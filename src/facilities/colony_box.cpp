@@ -153,7 +153,8 @@ void DepotManager::ClickGetColonyReward()
     SoundManager::Instance().BuySound();
     PlayerRecord& data = DataManager::Instance();
     for (int resource = 0; resource < DepotResource::Count; ++resource)
-        data.*kCompartments[resource].wallet += std::exchange(data.colonyDepotSumOfResource[resource], 0.0f);
+        AddSaturating(data.*kCompartments[resource].wallet,
+                      std::exchange(data.colonyDepotSumOfResource[resource], 0.0f));
     SetColonyBox();
     mainManager->ResetLobbyResourceText();
 }

@@ -206,7 +206,7 @@ void PortalManager::UpgradeColony(PortalStage& stage)
         return RefusePurchase(*mainManager);
     SoundManager::Instance().BuySound();
     wallet -= price;
-    AddSaturating(stage.ColonyLevel());
+    AddSaturating(stage.ColonyLevel(), 1, kHighestStep);
     SetStageInfoPopup();
     ResetResourceText();
     stage.RefreshClearedMark();

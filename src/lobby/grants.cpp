@@ -39,11 +39,11 @@ void MainManager::GetItem(int itemID, float amount)
     DataManager& data = DataManager::Instance();
     const int whole = ToInt(amount);
     if (float* wallet = FindWallet(data, itemID)) {
-        *wallet += amount;
+        AddSaturating(*wallet, amount);
     } else if (int* counter = FindItemCounter(data, itemID)) {
         AddSaturating(*counter, whole);
     } else if (itemID == Item::Energy) {
-        data.currentEnergy += whole;
+        AddSaturating(data.currentEnergy, static_cast<float>(whole));
         Log::Diagnostic("get Energy");
     } else if (itemID >= Item::ToothPotion && itemID <= Item::BrainPotion) {
         gameManager->GetBuffPotion(itemID - Item::ToothPotion, whole);
@@ -81,7 +81,7 @@ void MainManager::PayRuby(int rubyPrice)
     DataManager& data = DataManager::Instance();
     data.currentRuby -= rubyPrice;
     if (gameManager->special_recycleRubyToCrystalAmount > 0)
-        data.currentCrystal += gameManager->special_recycleRubyToCrystalAmount * rubyPrice;
+        AddSaturating(data.currentCrystal, gameManager->special_recycleRubyToCrystalAmount * rubyPrice);
 }
 
 void MainManager::UseEnergy(int energyAmount)

@@ -191,7 +191,7 @@ void PlayRewardManager::SuccessToGetGoldReward()
     SoundManager::Instance().SuccessSound();
     DataManager& data = DataManager::Instance();
     data.goldRewardTime += kGoldCoolDown;
-    data.currentGold += CalculateGoldRewardAmount();
+    AddSaturating(data.currentGold, CalculateGoldRewardAmount());
     mainManager->ResetLobbyResourceText();
     RestartCoolDown();
 }

@@ -1,5 +1,6 @@
 #include "core/record_test.h"
 #include "core/save_format.h"
+#include "edition/kexo_store.h"
 #include "facilities/closet_manager.h"
 #include "facilities/lab_manager.h"
 #include "facilities/portal_manager.h"
@@ -11,6 +12,8 @@
 #include "tables/translation.h"
 
 #include <sys/stat.h>
+
+#include <fstream>
 
 namespace qw {
 namespace {
@@ -147,6 +150,18 @@ TEST_F(SaveManagerTest, EveryKindOfDamageIsToldOnceWithItsCopyAndWhetherTheRestL
          sql("DELETE FROM preferences; INSERT INTO preferences VALUES ('SaveString', 3, '1%2%')"), false},
         {"a file too short", [&file] { std::filesystem::resize_file(file, 1); }, false},
         {"a named pipe for its log", [&file] { ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0); }, false},
+        {"an empty file", [&file] { std::filesystem::resize_file(file, 0); }, false},
+        {"a log that no database wrote", [&file] { std::ofstream(file.string() + "-wal") << std::string(5000, 'j'); },
+         true},
+        {"a link to itself",
+         [&file] {
+             std::filesystem::remove(file);
+             std::filesystem::remove(file.string() + "-wal");
+             std::filesystem::create_symlink(file.filename(), file);
+         },
+         false},
+        {"an edition counter out of range",
+         sql("INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, -100)"), true},
     };
     const auto alert = [] { return &FindComponent<MainManager>(); };
     for (const auto& [damage, change, restLoads] : cases) {
@@ -172,6 +187,52 @@ TEST_F(SaveManagerTest, EveryKindOfDamageIsToldOnceWithItsCopyAndWhetherTheRestL
         KillAndRestart();
         RunSeconds(0.1);
         EXPECT_FALSE(alert()->commonAlertPopup->IsActiveSelf()) << damage;
+    }
+}
+
+TEST_F(SaveManagerTest, AValueBeyondItsRangeIsBroughtIntoItAndReported)
+{
+    const auto rubies = [] { return Data().currentRuby; };
+    const auto coupons = [] { return static_cast<float>(Kexo::kCoupons.Get()); };
+    struct Case {
+        const char* sql;
+        std::function<float()> read;
+        float loaded;
+    };
+    const Case cases[] = {
+        {"UPDATE preferences SET value = 1e30 WHERE key = '8'", rubies, kHighestAmount},
+        {"UPDATE preferences SET value = 2e8 WHERE key = '6'", [] { return Data().currentGold; }, kHighestAmount},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, -100)", coupons, 0},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, 2000000000)", coupons, kHighestCount},
+        {"INSERT OR REPLACE INTO preferences VALUES ('KexoPlayerGachaCount', 3, 'many')",
+         [] { return static_cast<float>(Kexo::kDraws.Get()); }, 0},
+    };
+    for (const auto& [sql, read, loaded] : cases) {
+        const std::string report = TamperAndRestart(Data().FirstRun(), sql);
+        EXPECT_THAT(report, testing::AllOf(HasSubstr("damaged"), HasSubstr("copy"))) << sql;
+        EXPECT_TRUE(HasDamagedCopy()) << sql;
+        EXPECT_EQ(read(), loaded) << sql;
+    }
+}
+
+TEST_F(SaveManagerTest, ACountOrAmountAtTheTopStaysThereAndIsNoDamage)
+{
+    Data().currentNormalTicket = kHighestCount - 1;
+    Data().currentRuby = kHighestAmount - 1;
+    Kexo::kCoupons.Add(kHighestCount - 1);
+    for (int round = 0; round < 2; ++round) {
+        // As a reward adds them.
+        AddSaturating(Data().currentNormalTicket, 5);
+        AddSaturating(Data().currentRuby, 500);
+        Kexo::Earn(Kexo::kCoupons, 30);
+        Saves().SaveData();
+        testing::internal::CaptureStderr();
+        KillAndRestart();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << round;
+        EXPECT_FALSE(HasDamagedCopy()) << round;
+        EXPECT_EQ(Data().currentNormalTicket, kHighestCount);
+        EXPECT_EQ(Data().currentRuby, kHighestAmount);
+        EXPECT_EQ(Kexo::kCoupons.Get(), kHighestCount);
     }
 }
 

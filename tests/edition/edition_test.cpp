@@ -2,6 +2,7 @@
 #include "edition/kexo_achievement_manager.h"
 #include "edition/kexo_gacha_panel.h"
 #include "edition/kexo_static_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/services/channel_service.h"
 #include "support/game_test.h"
 
@@ -140,7 +141,7 @@ TEST_F(Edition, AGiftOfNothingKnownFailsAndCountersSaturate)
     EXPECT_EQ(Kexo::kCoupons.Get(), 0);
     EXPECT_FALSE(staysOpenAfter({INT_MAX, "qvdbq", "success"}));
     EXPECT_FALSE(staysOpenAfter({5, "qvdbq", "success"}));
-    EXPECT_EQ(Kexo::kCoupons.Get(), INT_MAX);
+    EXPECT_EQ(Kexo::kCoupons.Get(), kHighestCount);
 }
 
 TEST_F(Edition, ABadgeIsGreetedOnceAndOnlyOnItsVeryStage)

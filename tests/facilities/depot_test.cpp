@@ -1,6 +1,7 @@
 #include "battle/game_manager.h"
 #include "core/data_manager.h"
 #include "core/lab_slots.h"
+#include "core/record_repair.h"
 #include "core/time_manager.h"
 #include "facilities/depot_manager.h"
 #include "facilities/loot.h"
@@ -194,6 +195,16 @@ TEST_F(Depot, ClaimingEmptiesTheColonyBoxIntoTheWallet)
     EXPECT_THAT((std::array{data.currentGold, data.currentCrystal, data.currentRuby, data.currentEnergy}),
                 testing::ElementsAre(4000, 300, 2, 33));
     EXPECT_THAT(data.colonyDepotSumOfResource, testing::Each(0));
+}
+
+TEST_F(Depot, AClaimIntoAFullWalletStopsAtTheTopThatASaveHolds)
+{
+    data.currentStage = 19;
+    data.currentGold = kHighestAmount - 100;
+    data.colonyDepotSumOfResource = {4000, 0, 0, 0};
+    Play("tap DepotButton\ntap ColonyBox\ntap ColonyClaimButton");
+    EXPECT_EQ(data.currentGold, kHighestAmount);
+    EXPECT_TRUE(IsSound(data));
 }
 
 } // namespace

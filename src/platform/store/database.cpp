@@ -29,6 +29,10 @@ Database::Database(const std::filesystem::path& path, Access access) : path_(pat
     const int result = sqlite3_open_v2(FileUri(path, access).c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     handle_.reset(opened);
     Check(result);
+    // Closing the last connection would write the log into the file. A reader leaves the files as it found them, so
+    // that what it finds damaged can still be set aside as it was.
+    if (access != Access::Write)
+        Check(sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     // With an exclusive lock taken before the first read, SQLite keeps the write-ahead log's index in its own memory
     // rather than in a file mapped beside the database, which a full disk can leave without room behind the mapping.
     if (access == Access::ReadAlone || access == Access::Write)

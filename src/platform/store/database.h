@@ -24,6 +24,7 @@ public:
 /// An SQLite connection that cleans up after itself and throws DatabaseError. Closing it rolls back what is open.
 class Database {
 public:
+    /// Only a writer changes the files on disk.
     enum class Access {
         Read,
         /// Needs no write permission on the folder, but does not see the write-ahead log.

@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <limits>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace qw {
@@ -15,8 +18,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kLogIndexSuffix = "-shm";
-/// Every database file that holds anything begins with a header this long.
+/// Every database file begins with a header this long, and every log with one of kLogHeaderSize.
 constexpr uintmax_t kHeaderSize = 100;
+constexpr size_t kLogHeaderSize = 32;
+constexpr uint32_t kLogMagic = 0x377f0682;
+constexpr uint32_t kLogFormat = 3007000;
+/// Each frame of a log is a page after a header of this many bytes.
+constexpr size_t kFrameHeaderSize = 24;
+/// Where a database's first page keeps its user version, which we use as a mark that tells its states apart.
+constexpr size_t kMarkOffset = 60;
 
 /// The `type` column: the index of the value's alternative.
 enum StoredType { kInt, kFloat, kBool, kText };
@@ -29,6 +39,62 @@ fs::path WithSuffix(fs::path path, const char* suffix)
 bool HoldsData(const fs::path& file)
 {
     return fs::is_regular_file(file) && fs::file_size(file) > 0;
+}
+
+/// The first bytes of a file, fewer if it is shorter.
+std::string Head(const fs::path& file, size_t size)
+{
+    std::string head(size, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(size));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
+uint32_t Word(std::string_view bytes, size_t at, bool bigEndian = true)
+{
+    uint32_t word = 0;
+    for (int byte = 0; byte < 4; ++byte) {
+        const auto value = static_cast<uint8_t>(bytes[at + (bigEndian ? byte : 3 - byte)]);
+        word = word << 8 | value;
+    }
+    return word;
+}
+
+/// A log whose frames do not go on from the file beside it.
+class ForeignLog : public DatabaseError {
+public:
+    explicit ForeignLog(const std::string& message) : DatabaseError(message, true) {}
+};
+
+/// Why the log beside a database cannot be its own, or nothing if it may be. SQLite passes over a log whose header
+/// is not sound, and would write over it, so the values in it would be lost in silence.
+std::optional<std::string> FaultOfLog(const fs::path& path)
+{
+    const fs::path log = WithSuffix(path, kLogSuffix);
+    if (!HoldsData(log))
+        return std::nullopt;
+    const std::string header = Head(log, kLogHeaderSize);
+    if (header.size() < kLogHeaderSize)
+        return "it is too short for a log";
+    // The lowest bit of the magic number gives the order of the bytes that the checksum adds up.
+    const uint32_t magic = Word(header, 0);
+    uint32_t first = 0;
+    uint32_t second = 0;
+    for (size_t at = 0; at < 24; at += 8) {
+        first += Word(header, at, magic & 1) + second;
+        second += Word(header, at + 4, magic & 1) + first;
+    }
+    if ((magic & ~1u) != kLogMagic || Word(header, 4) != kLogFormat || Word(header, 24) != first ||
+        Word(header, 28) != second)
+        return "it is no log of a database";
+    // A database keeps its page size once it has a log, in the 16-bit field at offset 16, where 1 stands for 65536.
+    const std::string file = Head(path, kHeaderSize);
+    const uint32_t pageSize =
+        file.size() < 18 ? 0 : static_cast<uint8_t>(file[16]) << 8 | static_cast<uint8_t>(file[17]);
+    if (Word(header, 8) != (pageSize == 1 ? 65536 : pageSize))
+        return "its pages are not of the size of the file's";
+    return std::nullopt;
 }
 
 /// The value of a row, or none if it holds no value of the type that the row names.
@@ -51,6 +117,60 @@ std::optional<PreferenceValue> ValueOf(const Database::Statement& row)
     return std::nullopt;
 }
 
+int MarkOf(Database& database)
+{
+    Database::Statement mark(database, "PRAGMA user_version");
+    mark.Step();
+    return static_cast<int>(mark.Int(0));
+}
+
+/// The mark of the next state: one more than the last, or a new one at random for a file that has none. A log whose
+/// first mark is not one more than the file's was not written on top of that file.
+int NextMark(int mark)
+{
+    if (mark == 0)
+        return static_cast<int>(std::random_device()() % (1u << 30)) + 1;
+    return mark == std::numeric_limits<int>::max() ? mark : mark + 1;
+}
+
+/// The mark that the log's first frame of the first page holds, if it has one.
+std::optional<int64_t> FirstMarkInLog(const fs::path& log)
+{
+    const std::string header = Head(log, kLogHeaderSize);
+    if (header.size() < kLogHeaderSize)
+        return std::nullopt;
+    const uint32_t pageSize = Word(header, 8);
+    std::ifstream in(log, std::ios::binary);
+    std::string frame(kFrameHeaderSize + kMarkOffset + 4, '\0');
+    for (std::streamoff at = kLogHeaderSize;; at += kFrameHeaderSize + pageSize) {
+        in.seekg(at);
+        if (!in.read(frame.data(), static_cast<std::streamsize>(frame.size())))
+            return std::nullopt;
+        // Frames past the last ones written carry the salt of an earlier turn of the log.
+        if (frame.compare(8, 8, header, 16, 8) != 0)
+            return std::nullopt;
+        if (Word(frame, 0) == 1)
+            return Word(frame, kFrameHeaderSize + kMarkOffset);
+    }
+}
+
+/// Whether what the log adds to the file goes on from it. Every write moves the mark on, so the log of another save
+/// begins at another mark, and a file restored from an older copy lies before the start of its log. A file with no
+/// mark, from before the marks or never written back from its log, passes.
+bool LogFollowsFile(const fs::path& path, Database& database)
+{
+    const std::string file = Head(path, kHeaderSize);
+    const int64_t fileMark = file.size() == kHeaderSize ? Word(file, kMarkOffset) : 0;
+    if (fileMark == 0)
+        return true;
+    const int64_t seen = MarkOf(database);
+    if (seen == fileMark)
+        return true;
+    // The file may have been written back from the log in part, up to any state within it.
+    const std::optional<int64_t> first = FirstMarkInLog(WithSuffix(path, kLogSuffix));
+    return first && *first - 1 <= fileMark && fileMark <= seen;
+}
+
 PreferenceMap ReadRows(const fs::path& path, Database::Access access, std::vector<std::string>& unreadable)
 {
     const auto damaged = [&](const char* why) {
@@ -58,6 +178,9 @@ PreferenceMap ReadRows(const fs::path& path, Database::Access access, std::vecto
     };
 
     Database database(path, access);
+    if (!LogFollowsFile(path, database))
+        throw ForeignLog(fmt::format("{}{}: it is the log of another save, or of a later state than the file",
+                                     path.string(), kLogSuffix));
     if (Database::Statement check(database, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok")
         throw damaged("its pages are inconsistent");
     // The very first transaction may have been cut short.
@@ -76,23 +199,36 @@ PreferenceMap ReadRows(const fs::path& path, Database::Access access, std::vecto
 }
 
 /// Throws unless each of the files that make up the database is a regular file or absent. Opening a named pipe would
-/// wait for a writer for ever. A file too short to have a header was not written by a database either.
+/// wait for a writer for ever, and a link that leads nowhere cannot be opened. A file too short to have a header was
+/// not written by a database either: SQLite would take it for a new one, and throw its log away.
 void RefuseOddFiles(const fs::path& path)
 {
     for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
         const fs::path file = WithSuffix(path, suffix);
-        const fs::file_status status = fs::status(file);
-        if (fs::exists(status) && !fs::is_regular_file(status))
+        std::error_code error;
+        const fs::file_status status = fs::status(file, error);
+        if (status.type() == fs::file_type::not_found && !fs::is_symlink(fs::symlink_status(file, error)))
+            continue;
+        if (error)
+            throw DatabaseError(fmt::format("{}: it is no regular file ({})", file.string(), error.message()), true);
+        if (!fs::is_regular_file(status))
             throw DatabaseError(fmt::format("{}: it is no regular file", file.string()), true);
     }
-    if (const uintmax_t size = fs::exists(path) ? fs::file_size(path) : 0; size > 0 && size < kHeaderSize)
-        throw DatabaseError(fmt::format("{}: it is too short for a database", path.string()), true);
+    if (!fs::exists(path)) {
+        if (HoldsData(WithSuffix(path, kLogSuffix)))
+            throw DatabaseError(fmt::format("{}: it is the log of no file", path.string() + kLogSuffix), true);
+        return;
+    }
+    if (const uintmax_t size = fs::file_size(path); size < kHeaderSize)
+        throw DatabaseError(
+            fmt::format("{}: it is {} for a database", path.string(), size == 0 ? "empty" : "too short"), true);
 }
 
-void WriteRows(Database& database, const PreferenceMap& changes, const std::vector<std::string>& dropped)
+void WriteRows(Database& database, const PreferenceMap& changes, const std::vector<std::string>& dropped, int mark)
 {
     database.Execute("BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
+    database.Execute(fmt::format("PRAGMA user_version = {}", mark).c_str());
     Database::Statement drop(database, "DELETE FROM preferences WHERE key = ?1");
     for (const std::string& key : dropped) {
         drop.Bind(1, key);
@@ -122,6 +258,15 @@ PreferenceMap PreferenceFile::Read(std::vector<std::string>& unreadable)
         RefuseOddFiles(path_);
         if (!Exists())
             return {};
+        if (const std::optional<std::string> fault = FaultOfLog(path_)) {
+            SetLogAside(fmt::format("{}{}: {}", path_.string(), kLogSuffix, *fault));
+        } else {
+            try {
+                return ReadEvenIfWriteProtected(unreadable);
+            } catch (const ForeignLog& error) {
+                SetLogAside(error.what());
+            }
+        }
         return ReadEvenIfWriteProtected(unreadable);
     } catch (const DatabaseError& error) {
         // A sound file on a troubled disk must stay where it is.
@@ -156,52 +301,73 @@ void PreferenceFile::Write(const PreferenceMap& changes, const std::vector<std::
     // The connection is kept only on success: closing it rolls back, and the next try opens the file afresh.
     std::unique_ptr<Database> writer = std::move(writer_);
     if (!writer) {
+        if (!Exists())
+            Create();
         writer = std::make_unique<Database>(path_, Database::Access::Write);
         writer->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        mark_ = MarkOf(*writer);
     }
-    WriteRows(*writer, changes, dropped);
+    const int mark = NextMark(mark_);
+    WriteRows(*writer, changes, dropped, mark);
+    mark_ = mark;
     writer_ = std::move(writer);
 }
 
 fs::path PreferenceFile::CopyAside()
 {
-    fs::path copy = UnusedName();
-    const auto copyFrom = [name = fs::absolute(copy).string()](Database& database) {
-        Database::Statement vacuum(database, "VACUUM INTO ?");
-        vacuum.Bind(1, name);
-        vacuum.Step();
-    };
-    std::error_code ignored;
+    // The files as they lie on disk, log and all. What SQLite makes of them may be just what is damaged: the log of
+    // another save, say, read into this one.
+    const fs::path copy = UnusedName();
     try {
-        if (writer_) {
-            copyFrom(*writer_);
-        } else {
-            // Alone, as the writer holds it, so that no index is mapped beside the file; shared if it may not be
-            // written.
-            try {
-                Database alone(path_, Database::Access::ReadAlone);
-                copyFrom(alone);
-            } catch (const DatabaseError& error) {
-                if (error.damaged)
-                    throw;
-                fs::remove(copy, ignored);
-                Database shared(path_, Database::Access::Read);
-                copyFrom(shared);
-            }
+        for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+            if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
+                fs::copy_file(file, WithSuffix(copy, suffix));
         }
-    } catch (const DatabaseError&) {
-        fs::remove(copy, ignored);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix})
+            fs::remove(WithSuffix(copy, suffix), ignored);
         throw;
     }
     copiesMade_.push_back(fs::absolute(copy));
     return copy;
 }
 
+void PreferenceFile::Create() const
+{
+    // SQLite makes an empty file first and writes its header later, and an empty file reads as damage. So the file is
+    // made under another name and given its name once it has a header.
+    const fs::path draft = fs::path(path_).replace_extension("new.db");
+    std::error_code ignored;
+    for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix, "-journal"})
+        fs::remove(WithSuffix(draft, suffix), ignored);
+    Database(draft, Database::Access::Write).Execute("PRAGMA journal_mode = WAL");
+    fs::rename(draft, path_);
+}
+
+void PreferenceFile::SetLogAside(const std::string& why)
+{
+    // The log goes, and a copy of the file with it, so that the two can still be read together. The file itself stays,
+    // to be read alone; on a full disk the log goes without the copy.
+    const fs::path target = UnusedName();
+    for (const char* suffix : {kLogSuffix, kLogIndexSuffix}) {
+        if (const fs::path file = WithSuffix(path_, suffix); fs::exists(fs::symlink_status(file)))
+            fs::rename(file, WithSuffix(target, suffix));
+    }
+    std::error_code error;
+    if (!fs::copy_file(path_, target, error))
+        fs::remove(target, error);
+    copiesMade_.push_back(fs::absolute(fs::exists(target) ? target : WithSuffix(target, kLogSuffix)));
+    Log::Report(fmt::format("the save is damaged ({}); the log was moved to {} and the file was loaded without it", why,
+                            WithSuffix(target, kLogSuffix).string()));
+}
+
 fs::path PreferenceFile::MoveAside()
 {
     fs::path target = UnusedName();
     for (const char* suffix : {kLogSuffix, kLogIndexSuffix, ""}) {
-        if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
+        // The link itself, if it is one.
+        if (const fs::path file = WithSuffix(path_, suffix); fs::exists(fs::symlink_status(file)))
             fs::rename(file, WithSuffix(target, suffix));
     }
     copiesMade_.push_back(fs::absolute(target));
@@ -212,7 +378,7 @@ fs::path PreferenceFile::UnusedName() const
 {
     for (int number = 1;; ++number) {
         fs::path name = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
-        if (!fs::exists(name))
+        if (!fs::exists(fs::symlink_status(name)))
             return name;
     }
 }

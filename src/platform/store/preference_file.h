@@ -25,11 +25,12 @@ public:
     /// False until the first write.
     bool Exists() const { return std::filesystem::exists(path_); }
     /// Everything stored. A file that is no sound database is moved aside, reported, and reads as empty. The keys of
-    /// rows that hold no value of their type are left out and listed in `unreadable`.
+    /// rows that hold no value of their type are left out and listed in `unreadable`. A log that does not go on from
+    /// the file is moved aside with a copy of the file, reported, and the file read without it.
     PreferenceMap Read(std::vector<std::string>& unreadable);
     /// Removes the rows of `dropped` and stores all of the changes, or does none of it.
     void Write(const PreferenceMap& changes, const std::vector<std::string>& dropped = {});
-    /// Copies the file to a name not yet taken, and returns that.
+    /// Copies the file and its log, as they are, to a name not yet taken, and returns that.
     std::filesystem::path CopyAside();
     /// The copies made, moved aside or copied, since the last call: whole names, oldest first.
     std::vector<std::filesystem::path> TakeCopiesMade() { return std::exchange(copiesMade_, {}); }
@@ -37,12 +38,16 @@ public:
 private:
     PreferenceMap ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const;
     std::filesystem::path MoveAside();
+    void SetLogAside(const std::string& why);
+    void Create() const;
     std::filesystem::path UnusedName() const;
 
     FolderLock lock_;
     std::filesystem::path path_;
     std::unique_ptr<Database> writer_;
     std::vector<std::filesystem::path> copiesMade_;
+    /// Of the last state written.
+    int mark_ = 0;
 };
 
 } // namespace qw

@@ -48,10 +48,13 @@ protected:
         return PreferenceStore(wreck.path).GetInt("gold", -1);
     }
 
+    /// What a save of the file and its log would read as.
     static int GoldIn(const fs::path& database)
     {
         const TempFolder other;
-        fs::copy(database, other.path / "preferences.db");
+        for (const char* suffix : {"", "-wal"})
+            if (const fs::path file = fs::path(database) += suffix; fs::exists(file))
+                fs::copy(file, fs::path(other.path / "preferences.db") += suffix);
         return PreferenceStore(other.path).GetInt("gold", -1);
     }
 
@@ -137,6 +140,11 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         {"a named pipe as the log of no file", "-wal", false, pipe},
         {"a folder", "", false, [](const fs::path& at) { fs::create_directory(at); }},
         {"one byte", "", false, [](const fs::path& at) { std::ofstream(at) << 'x'; }},
+        {"no byte at all", "", false, [](const fs::path& at) { std::ofstream{at}; }},
+        {"a link to itself", "", false, [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"a link to nothing", "", false, [](const fs::path& at) { fs::create_symlink("gone", at); }},
+        {"a link to itself as the log", "-wal", true,
+         [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
     };
     for (const auto& [what, suffix, saved, make] : cases) {
         const TempFolder save;
@@ -152,6 +160,118 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         EXPECT_EQ(fs::symlink_status(fs::path(aside) += suffix).type(), type) << what;
         EXPECT_EQ(PreferenceStore(save.path).GetInt("gold"), 3) << what;
     }
+}
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(PreferenceStoreTest, DamageFoundThroughTheLogOfAnotherSaveKeepsTheFilesAsTheyWere)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        const char* tampering;
+    };
+    const Case cases[] = {
+        {"a row of no value", 1, "UPDATE preferences SET value = NULL WHERE key = 'gold'"},
+        {"pages of another tree", 3000, "UPDATE preferences SET value = 6 WHERE key = 'gold'"},
+    };
+    for (const auto& [what, rows, tampering] : cases) {
+        const TempFolder mine;
+        const TempFolder other;
+        {
+            PreferenceStore store(mine.path);
+            store.SetInt("gold", 1000);
+            for (int row = 0; row < rows; ++row)
+                store.SetString(std::to_string(row), std::string(40, 'a'));
+        }
+        PreferenceStore(other.path).SetInt("gold", 5);
+        const std::string saved = Bytes(mine.path / "preferences.db");
+        {
+            // Another save's log, as a killed run leaves it.
+            Database killed(other.path / "preferences.db", Database::Access::Write);
+            killed.Execute(tampering);
+            fs::copy_file(other.path / "preferences.db-wal", mine.path / "preferences.db-wal");
+        }
+        const std::string foreignLog = Bytes(mine.path / "preferences.db-wal");
+
+        testing::internal::CaptureStderr();
+        PreferenceStore(mine.path).SetInt("gold", 7);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("damaged")) << what;
+        const fs::path copy = mine.path / "preferences.damaged-1.db";
+        EXPECT_TRUE(Bytes(copy) == saved) << what;
+        EXPECT_TRUE(Bytes(fs::path(copy) += "-wal") == foreignLog) << what;
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALogThatDoesNotGoOnFromTheFileIsSetAsideAndTheFileLoadsWithoutIt)
+{
+    struct Files {
+        std::string file, log;
+    };
+    // The files as a run leaves them that is killed after it has saved `gold`.
+    const auto killedRun = [](const fs::path& save, int gold) {
+        PreferenceStore store(save);
+        store.SetInt("gold", gold);
+        store.Commit();
+        return Files{Bytes(save / "preferences.db"), Bytes(save / "preferences.db-wal")};
+    };
+    const TempFolder mine;
+    const TempFolder other;
+    PreferenceStore(mine.path).SetInt("gold", 1000);
+    const std::string older = Bytes(mine.path / "preferences.db");
+    const Files own = killedRun(mine.path, 2000);
+    PreferenceStore(mine.path).SetInt("gold", 1500);
+    const Files later = killedRun(mine.path, 2500);
+    const Files othersFirst = killedRun(other.path, 5);
+    const Files othersLater = killedRun(other.path, 6);
+
+    struct Case {
+        const char* what;
+        Files found;
+        int gold;
+    };
+    const Case cases[] = {
+        {"its own log", own, 2000},
+        {"its own log, after more runs", later, 2500},
+        {"another save's first log", {older, othersFirst.log}, 1000},
+        {"another save's later log", {older, othersLater.log}, 1000},
+        {"a later log beside an older copy of the file", {older, later.log}, 1000},
+    };
+    for (const auto& [what, found, gold] : cases) {
+        const TempFolder save;
+        std::ofstream(save.path / "preferences.db", std::ios::binary) << found.file;
+        std::ofstream(save.path / "preferences.db-wal", std::ios::binary) << found.log;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PreferenceStore(save.path).GetInt("gold"), gold) << what;
+        const std::string report = testing::internal::GetCapturedStderr();
+        const fs::path aside = save.path / "preferences.damaged-1.db";
+        if (gold == 1000) {
+            EXPECT_THAT(report, HasSubstr("another save")) << what;
+            EXPECT_TRUE(Bytes(aside) == found.file) << what;
+            EXPECT_TRUE(Bytes(fs::path(aside) += "-wal") == found.log) << what;
+        } else {
+            EXPECT_EQ(report, "") << what;
+            EXPECT_FALSE(fs::exists(aside)) << what;
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, ALogThatNoDatabaseWroteIsReportedAndKept)
+{
+    PreferenceStore(folder.path).SetInt("gold", 1000);
+    const std::string junk(5000, 'j');
+    std::ofstream(fs::path(file) += "-wal") << junk;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PreferenceStore(folder.path).GetInt("gold"), 1000);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(HasSubstr("-wal"), HasSubstr(firstAside.string())));
+    EXPECT_TRUE(Bytes(fs::path(firstAside) += "-wal") == junk);
+    EXPECT_EQ(GoldIn(firstAside), 1000);
 }
 
 TEST_F(PreferenceStoreTest, AValueNotOfItsRowsTypeIsLeftOutReportedAndKeptInACopy)
