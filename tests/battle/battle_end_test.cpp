@@ -3,6 +3,9 @@
 #include "enemies/enemy_controller.h"
 #include "lobby/main_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/screenshot.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/text.h"
@@ -214,6 +217,42 @@ TEST_F(BattleEnd, EveryHeldRewardTileDescribesItsReward)
         session.RunFrame();
         EXPECT_FALSE(lobby.commonItemDescPopup->IsActive()) << "tile " << i;
     }
+}
+
+// The confetti of a victory fly behind a held tile's description, never over its words.
+TEST_F(BattleEnd, AHeldTilesDescriptionStandsAboveTheConfetti)
+{
+    Begin(StageType::Normal);
+    game.Win();
+    // The salute is in full flight, and the shower has begun.
+    Play("wait 1.2");
+    const Vec2 at = ScreenCenter(*game.rewardItemGridlayout->Children()[0]);
+    Input::Current().Press(0, at);
+    session.RunFrame();
+    session.Wait(0.3f);
+    const SceneObject& bubble = *game.mainManager->commonItemDescPopup;
+    ASSERT_TRUE(bubble.IsActive());
+
+    const Bitmap shown = TakeScreenshot();
+    std::vector<ParticleSystem*> confetti = ObjectAt("VictoryTitle").GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(confetti.empty());
+    for (ParticleSystem* system : confetti)
+        system->SetEnabled(false);
+    const Bitmap without = TakeScreenshot();
+
+    // Inside its rounded rim, where nothing behind it can show.
+    constexpr float kRim = 0.3f;
+    const Rect view = Camera::MainView();
+    const Rect area = bubble.WorldRect();
+    const float scale = static_cast<float>(shown.width) / view.Size().x;
+    int changed = 0;
+    for (int y = static_cast<int>((view.max.y - area.max.y + kRim) * scale);
+         y < static_cast<int>((view.max.y - area.min.y - kRim) * scale); ++y)
+        for (int x = static_cast<int>((area.min.x - view.min.x + kRim) * scale);
+             x < static_cast<int>((area.max.x - view.min.x - kRim) * scale); ++x)
+            changed += shown.At(x, y) != without.At(x, y);
+    EXPECT_EQ(changed, 0) << "pixels of the description that the confetti cover";
+    Input::Current().Release(0, at);
 }
 
 } // namespace

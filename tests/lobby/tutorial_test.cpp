@@ -14,6 +14,7 @@
 #include "support/game_test.h"
 #include "tables/csv_reader.h"
 #include "tables/stage_info_manager.h"
+#include "tables/translation_table.h"
 
 namespace qw {
 namespace {
@@ -137,15 +138,24 @@ TEST_P(EachLesson, HisBubbleLeavesWhatHePointsAtAndSpeaksOfInView)
     // What a step's words are about, beside the control that it lifts.
     const std::map<std::pair<int, int>, std::vector<std::string>> spokenOf = {
         {{Lesson::Armory, 3}, {"Showcase/Element", "Abilities/Skill", "Perks0/Place0"}},
-        {{Lesson::Blacksmith, 6}, {"LevelPage/Merge0", "ArrowInventory/Shelf"}},
+        // The post that has just been given the arrow.
+        {{Lesson::Armory, 5}, {"ArcherTower/Post2"}},
+        // The forge's lesson falls due while the column holds the main archer alone.
+        {{Lesson::Blacksmith, 3}, {"ArcherTower/Post2"}},
+        // The strike feeds the slime to the arrow on the anvil.
+        {{Lesson::Blacksmith, 6}, {"LevelPage/Merge0", "Smithy/MainSlot/MainArrow"}},
         {{Lesson::SecondArcher, 3}, {"ArrowInventory/Cards/Viewport", "TeamEquipPanel/EquipButton"}},
         {{Lesson::Throne, 2}, {"ThronePage/Rank"}},
         {{Lesson::FifthArcher, 2}, {"ArrowInventory/Cards/Viewport", "TeamEquipPanel/EquipButton"}},
     };
     const int lesson = GetParam();
     const auto deviceLanguage = CSVReader::language;
-    for (const auto language : {CSVReader::Language::English, CSVReader::Language::German}) {
-        CSVReader::language = language;
+    // Bubbles differ in width from one language to another. Each language starts from the same record, as battles
+    // spend energy and the forge raises the arrow.
+    const PlayerRecord start = Data();
+    for (int language = 0; language < int{TranslationTable::kLanguageCount}; ++language) {
+        CSVReader::language = static_cast<CSVReader::Language>(language);
+        static_cast<PlayerRecord&>(Data()) = start;
         Begin(lesson);
         ASSERT_EQ(Guide().currentTutorialIndex, lesson);
         // A restart makes the lessons anew.
@@ -161,7 +171,7 @@ TEST_P(EachLesson, HisBubbleLeavesWhatHePointsAtAndSpeaksOfInView)
             for (const SceneObject* object : inView)
                 for (const Rect& part : DrawnParts(*object))
                     EXPECT_FALSE(Covers(bubble, part))
-                        << "step " << step << " in language " << int(language) << " hides " << object->Path();
+                        << "step " << step << " in language " << language << " hides " << object->Path();
             FollowLesson(session, 1);
         }
         FollowLesson(session);
