@@ -254,6 +254,7 @@ PreferenceFile::~PreferenceFile() = default;
 PreferenceMap PreferenceFile::Read(std::vector<std::string>& unreadable)
 {
     unreadable.clear();
+    readCopiedTheFile_ = false;
     try {
         RefuseOddFiles(path_);
         if (!Exists())
@@ -355,7 +356,8 @@ void PreferenceFile::SetLogAside(const std::string& why)
             fs::rename(file, WithSuffix(target, suffix));
     }
     std::error_code error;
-    if (!fs::copy_file(path_, target, error))
+    readCopiedTheFile_ = fs::copy_file(path_, target, error);
+    if (!readCopiedTheFile_)
         fs::remove(target, error);
     copiesMade_.push_back(fs::absolute(fs::exists(target) ? target : WithSuffix(target, kLogSuffix)));
     Log::Report(fmt::format("the save is damaged ({}); the log was moved to {} and the file was loaded without it", why,

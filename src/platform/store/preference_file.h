@@ -32,6 +32,9 @@ public:
     void Write(const PreferenceMap& changes, const std::vector<std::string>& dropped = {});
     /// Copies the file and its log, as they are, to a name not yet taken, and returns that.
     std::filesystem::path CopyAside();
+    /// Whether the last read left a copy of the file as it now lies on disk: a log that did not belong went aside
+    /// with one.
+    bool ReadCopiedTheFile() const { return readCopiedTheFile_; }
     /// The copies made, moved aside or copied, since the last call: whole names, oldest first.
     std::vector<std::filesystem::path> TakeCopiesMade() { return std::exchange(copiesMade_, {}); }
 
@@ -46,6 +49,7 @@ private:
     std::filesystem::path path_;
     std::unique_ptr<Database> writer_;
     std::vector<std::filesystem::path> copiesMade_;
+    bool readCopiedTheFile_ = false;
     /// Of the last state written.
     int mark_ = 0;
 };

@@ -27,6 +27,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : System(Phase::Store), file_(std::make_unique<PreferenceFile>(folder))
 {
     values_ = file_->Read(unreadable_);
+    copyIsCurrent_ = file_->ReadCopiedTheFile();
     if (unreadable_.empty())
         return;
     const std::string more = unreadable_.size() > 1 ? fmt::format(", and {} more", unreadable_.size() - 1) : "";

@@ -274,6 +274,31 @@ TEST_F(PreferenceStoreTest, ALogThatNoDatabaseWroteIsReportedAndKept)
     EXPECT_EQ(GoldIn(firstAside), 1000);
 }
 
+TEST_F(PreferenceStoreTest, TheCopyMadeWithALogSetAsideServesTheOtherDamageOfTheSameStart)
+{
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 1000);
+        store.SetInt("null", 1);
+    }
+    Database(file, Database::Access::Write).Execute("UPDATE preferences SET value = NULL WHERE key = 'null'");
+    std::ofstream(fs::path(file) += "-wal") << std::string(5000, 'j');
+
+    testing::internal::CaptureStderr();
+    {
+        PreferenceStore store(folder.path);
+        EXPECT_EQ(store.GetInt("gold"), 1000);
+        EXPECT_FALSE(store.HasKey("null"));
+        // As the record's loader asks for what it finds damaged.
+        store.KeepDamagedCopy();
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(firstAside)});
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
+    EXPECT_FALSE(PreferenceStore(folder.path).HasKey("null"));
+}
+
 TEST_F(PreferenceStoreTest, AValueNotOfItsRowsTypeIsLeftOutReportedAndKeptInACopy)
 {
     const char* const tampering[] = {
