@@ -372,6 +372,21 @@ fs::path PreferenceFile::MoveAside()
         if (const fs::path file = WithSuffix(path_, suffix); fs::exists(fs::symlink_status(file)))
             fs::rename(file, WithSuffix(target, suffix));
     }
+    // A link that names one of the save's files by its bare name would lead to the new save that takes that name; it
+    // goes on naming what it named, under the name it was moved to.
+    for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+        const fs::path moved = WithSuffix(target, suffix);
+        if (!fs::is_symlink(fs::symlink_status(moved)))
+            continue;
+        const fs::path led = fs::read_symlink(moved);
+        for (const char* named : {"", kLogSuffix, kLogIndexSuffix}) {
+            if (led == WithSuffix(path_, named).filename()) {
+                fs::remove(moved);
+                fs::create_symlink(WithSuffix(target, named).filename(), moved);
+                break;
+            }
+        }
+    }
     copiesMade_.push_back(fs::absolute(target));
     return target;
 }

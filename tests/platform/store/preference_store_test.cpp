@@ -158,6 +158,11 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         PreferenceStore(save.path).SetInt("gold", 3);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(aside.string())) << what;
         EXPECT_EQ(fs::symlink_status(fs::path(aside) += suffix).type(), type) << what;
+        // A link set aside still leads where it led, and not to the new save that now bears its old name.
+        if (type == fs::file_type::symlink) {
+            std::error_code loopOrNothing;
+            EXPECT_FALSE(fs::exists(fs::path(aside) += suffix, loopOrNothing)) << what;
+        }
         EXPECT_EQ(PreferenceStore(save.path).GetInt("gold"), 3) << what;
     }
 }
