@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kEnemyHp = 10'000;
 constexpr Vec2 kTarget{1, 0};
+/// The right edge of the view.
+constexpr float kScreenEdge = 9.6f;
 
 class SkillTest : public EnemyTest {
 protected:
@@ -373,11 +375,23 @@ TEST_F(SkillTest, AnEnemyThatNeverWalksIsLeftWhereTheArrowsReachIt)
         battle.currentManaCount = 1;
         button.currentSkillCooltime = 0;
         Cast(skillID, polyp.Center());
-        session.Wait(3);
-        ASSERT_TRUE(session.WaitUntil([] { return GameManager::instantiatedObjectsParent->Children().empty(); }, 20));
+        // Followed all the way: one carried out of sight and set back at the edge would still end within reach.
+        float farthest = polyp.Position().x;
+        const auto skillEnded = [&] {
+            farthest = std::max(farthest, polyp.Position().x);
+            return GameManager::instantiatedObjectsParent->Children().empty();
+        };
+        session.WaitUntil(
+            [&] {
+                skillEnded();
+                return false;
+            },
+            3);
+        ASSERT_TRUE(session.WaitUntil(skillEnded, 20));
         session.Wait(1);
         EXPECT_GT(polyp.Position().x, 7.5f) << "it was moved";
         EXPECT_LE(polyp.Position().x, GameManager::maxX);
+        EXPECT_LT(farthest, kScreenEdge) << "it was carried out of sight";
 
         polyp.currentHp = 1;
         polyp.currentArmor = 0;
