@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kLogIndexSuffix = "-shm";
+/// The files that make up a database: the file itself, its log and the log's index.
+constexpr std::array kDatabaseFiles = {"", kLogSuffix, kLogIndexSuffix};
 /// Every database file begins with a header this long, and every log with one of kLogHeaderSize.
 constexpr uintmax_t kHeaderSize = 100;
 constexpr size_t kLogHeaderSize = 32;
@@ -203,7 +206,7 @@ PreferenceMap ReadRows(const fs::path& path, Database::Access access, std::vecto
 /// not written by a database either: SQLite would take it for a new one, and throw its log away.
 void RefuseOddFiles(const fs::path& path)
 {
-    for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+    for (const char* suffix : kDatabaseFiles) {
         const fs::path file = WithSuffix(path, suffix);
         std::error_code error;
         const fs::file_status status = fs::status(file, error);
@@ -320,13 +323,13 @@ fs::path PreferenceFile::CopyAside()
     // another save, say, read into this one.
     const fs::path copy = UnusedName();
     try {
-        for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+        for (const char* suffix : kDatabaseFiles) {
             if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
                 fs::copy_file(file, WithSuffix(copy, suffix));
         }
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
-        for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix})
+        for (const char* suffix : kDatabaseFiles)
             fs::remove(WithSuffix(copy, suffix), ignored);
         throw;
     }
@@ -374,12 +377,12 @@ fs::path PreferenceFile::MoveAside()
     }
     // A link that names one of the save's files by its bare name would lead to the new save that takes that name; it
     // goes on naming what it named, under the name it was moved to.
-    for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) {
+    for (const char* suffix : kDatabaseFiles) {
         const fs::path moved = WithSuffix(target, suffix);
         if (!fs::is_symlink(fs::symlink_status(moved)))
             continue;
         const fs::path led = fs::read_symlink(moved);
-        for (const char* named : {"", kLogSuffix, kLogIndexSuffix}) {
+        for (const char* named : kDatabaseFiles) {
             if (led == WithSuffix(path_, named).filename()) {
                 fs::remove(moved);
                 fs::create_symlink(WithSuffix(target, named).filename(), moved);
