@@ -80,7 +80,8 @@ void GameManager::ResetHPGuage()
     if (mainManager->battleUI->IsActive())
         castleHPEmergencyAnimator->SetBool("warning", currentCastleHP < kAlarmBelow * finalMaxCastleHP);
     castleHPForeground->SetFillAmount(currentCastleHP / finalMaxCastleHP);
-    castleHPText->text = FormatWhole(currentCastleHP);
+    // Only a fallen wall reads 0: a sliver left over, less than half a point, still reads 1.
+    castleHPText->text = FormatWhole(currentCastleHP > 0 ? std::max(currentCastleHP, 1.0f) : 0.0f);
 }
 
 void GameManager::TakeDamage(float damage, float targetPosY)

@@ -32,6 +32,29 @@ TEST_F(CastleTest, TheWallDodgesDefendsRecoversOnceAndThenFalls)
     EXPECT_EQ(StageInfoManager::instance->loseCount, 1);
 }
 
+TEST_F(CastleTest, AStandingWallNeverShowsZero)
+{
+    BeginQuietBattle();
+    // 0.3 of 100 is a little over 30 in float, so the last hit leaves a sliver of the wall.
+    game.special_recoveryCastleHPInstantly = 0.3f;
+    for (const float hit : {50.0f, 60.0f, 30.0f})
+        game.TakeDamage(hit, 0);
+    ASSERT_GT(game.currentCastleHP, 0);
+    EXPECT_TRUE(GameManager::battleState);
+    EXPECT_EQ(game.castleHPText->text, "1");
+
+    // Other amounts read as they round.
+    for (const auto& [hp, text] : {std::pair{0.5f, "1"}, {1.49f, "1"}, {2.5f, "3"}, {99.4f, "99"}}) {
+        game.currentCastleHP = hp;
+        game.ResetHPGuage();
+        EXPECT_EQ(game.castleHPText->text, text) << hp;
+    }
+
+    game.TakeDamage(100, 0);
+    EXPECT_FALSE(GameManager::battleState);
+    EXPECT_EQ(game.castleHPText->text, "0");
+}
+
 TEST_F(CastleTest, TheEndOfABattleLeavesNoGlareAndChargesNoStimpack)
 {
     BeginQuietBattle();

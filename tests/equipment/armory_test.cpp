@@ -162,6 +162,38 @@ TEST_F(ArmoryTest, OnlyRunestonesOfTheSameTierBelowTheTopAreParts)
     EXPECT_EQ(armory.upgradeRunePrice, 0);
 }
 
+TEST_F(ArmoryTest, APartIsOfTheMainsTypeAndTierNeitherLowerNorHigher)
+{
+    struct Stored {
+        int type;
+        int tier;
+        bool part;
+    };
+    // The main, a unique runestone of a middle tier, comes first; the others lie below, at and above its tier, in its
+    // type and in the two others.
+    const Stored stored[] = {
+        {PerkType::Unique, 2, false},   {PerkType::Unique, 0, false},   {PerkType::Unique, 1, false},
+        {PerkType::Unique, 2, true},    {PerkType::Unique, 3, false},   {PerkType::Unique, 5, false},
+        {PerkType::Basic, 1, false},    {PerkType::Basic, 2, false},    {PerkType::Basic, 3, false},
+        {PerkType::Ultimate, 1, false}, {PerkType::Ultimate, 2, false}, {PerkType::Ultimate, 3, false},
+        {PerkType::Unique, 2, true},
+    };
+    for (const Stored& rune : stored)
+        RunestoneInfoManager::instance->AddNewRunestone(rune.type, 0, rune.tier);
+    OpenStorageWith({});
+    Play("tap Rune0\n tap StoredRunePopup/UpgradeRune");
+
+    int cards = 0;
+    for (const auto& card : lobby.EveryRuneSlot()) {
+        if (!card->IsActive())
+            continue;
+        ++cards;
+        const Stored& rune = stored[card->dataSlotIndex];
+        EXPECT_EQ(!card->IsBlocked(), rune.part) << "type " << rune.type << ", tier " << rune.tier;
+    }
+    EXPECT_EQ(cards, std::ssize(stored) - 1) << "every card but the main's is shown";
+}
+
 TEST_F(ArmoryTest, OnlyTheLatestTransformationIsUndoneAndTheUpgradeTabForgetsIt)
 {
     OpenStorageWith({3});
