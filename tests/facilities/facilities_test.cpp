@@ -313,7 +313,7 @@ TEST_F(Facilities, TheThroneClimbsToItsTopLevelAndNoFurther)
         EXPECT_EQ(data.currentGold, dailyGold);
         // Below the cap the counter also shows the time to the next point.
         const std::string counter = ReadValue("text:LobbyHeader/EnergyCounter/Value");
-        EXPECT_EQ(counter.substr(0, counter.find('<')), energy);
+        EXPECT_EQ(counter.substr(0, counter.find(' ')), energy);
         Play("tap RewardListPopup/Confirm");
     }
 }
