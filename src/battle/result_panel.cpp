@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace qw {
 namespace {
 
@@ -104,10 +106,17 @@ void GameManager::SetRewardItem(bool win, int stageLevel, float stageProgress, S
     noRewardNote->SetActive(rewardItemGridlayout->Children().empty());
 }
 
+// The wallet keeps the fraction of a coin and shows whole coins, so the tile says by how many whole coins it rose:
+// a defeat's 263.75 gold onto a whole wallet is 263, as the header will say.
 void GameManager::GrantCurrency(int itemID, float amount)
 {
-    if (amount > 0)
-        GrantStageReward({.rewardItemID = itemID, .rewardItemAmount = amount, .rune = {}});
+    if (amount <= 0)
+        return;
+    const DataManager& data = DataManager::Instance();
+    const float& wallet = itemID == Item::Gold ? data.currentGold : data.currentCrystal;
+    const float shownBefore = std::floor(wallet);
+    mainManager->GetItem(itemID, amount);
+    mainManager->PutItemSlot(*rewardItemGridlayout, itemID, std::floor(wallet) - shownBefore, SlotList::General);
 }
 
 // A full collection raises its own alert, and then the panel does not show what was turned away.

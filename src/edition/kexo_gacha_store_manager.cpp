@@ -68,7 +68,8 @@ void KexoGachaStoreManager::Redraw()
 {
     const std::optional<Ticks> wait = WaitForFreeDraw();
     const std::chrono::hh_mm_ss left(wait.value_or(Ticks{}));
-    oneTimeText->text = wait ? fmt::format("{}:{}", left.minutes().count(), left.seconds().count()) : "";
+    // Seconds in two digits, as on a clock: 1:05, not 1:5.
+    oneTimeText->text = wait ? fmt::format("{}:{:02}", left.minutes().count(), left.seconds().count()) : "";
     oneGachaBtn->interactable = !wait;
     getCouponNumber->text = std::to_string(Kexo::kCouponsEverDrawn.Get());
     playerGachaCount->text = std::to_string(Kexo::kDraws.Get());

@@ -118,6 +118,8 @@ private:
     std::string DescriptionOf(int contentIndex, int slotIndex) const;
     float PriceOf(int contentIndex, int slotIndex) const;
     bool TryPay(ResourceType currency, float price);
+    /// Every price in sight, after the wallet has changed.
+    void TintPrices();
     const std::vector<NextTierLock>& TierLocks(int category) const;
 };
 

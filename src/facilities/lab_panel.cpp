@@ -58,6 +58,22 @@ Sprite ButtonFor(ResourceType currency)
     }
 }
 
+float& WalletOf(ResourceType currency)
+{
+    DataManager& data = DataManager::Instance();
+    switch (currency) {
+    case ResourceType::Gold: return data.currentGold;
+    case ResourceType::Crystal: return data.currentCrystal;
+    default: return data.currentRuby;
+    }
+}
+
+/// Only gold is paid in fractions.
+float DueOf(ResourceType currency, float price)
+{
+    return currency == ResourceType::Gold ? price : static_cast<float>(ToInt(price));
+}
+
 } // namespace
 
 QW_DESCRIBE_RECORD(LabManager::NextTierLock)
@@ -102,6 +118,7 @@ void LabManager::InitLabPanel()
     ResetBasicLockUpgradeSlot();
     ResetNextTierLock();
     SetTutorialTopButton();
+    TintPrices();
 }
 
 void LabManager::ChangeCategory(int contentIndex)
@@ -203,6 +220,7 @@ void LabManager::PurchaseItem(int contentIndex, int slotIndex)
     mainManager->ResetLobbyResourceText();
     ResetUpgradeSlots(contentIndex, slotIndex);
     ResetBasicLockUpgradeSlot();
+    TintPrices();
     gameManager->SetPlayerInfo();
 }
 
@@ -213,21 +231,33 @@ float LabManager::PriceOf(int contentIndex, int slotIndex) const
                           LevelOf(contentIndex, slotIndex));
 }
 
-// Only gold is paid in fractions.
 bool LabManager::TryPay(ResourceType currency, float price)
 {
-    DataManager& data = DataManager::Instance();
-    const float due = currency == ResourceType::Gold ? price : static_cast<float>(ToInt(price));
-    float& wallet = currency == ResourceType::Gold      ? data.currentGold
-                    : currency == ResourceType::Crystal ? data.currentCrystal
-                                                        : data.currentRuby;
-    if (wallet < due)
+    float& wallet = WalletOf(currency);
+    if (wallet < DueOf(currency, price))
         return false;
     if (currency == ResourceType::Ruby)
         mainManager->PayRuby(ToInt(price));
     else
-        wallet -= due;
+        wallet -= DueOf(currency, price);
     return true;
+}
+
+// Upgrades are refused only when they are tapped, so their prices show beforehand whether they can be paid. One
+// payment can put every other price out of reach, or, through recycling, bring crystal ones within it.
+void LabManager::TintPrices()
+{
+    const UIReference& look = *UIReference::instance;
+    for (int category = 0; category < LabCategory::Count; ++category) {
+        for (int slot = 0; slot < std::ssize(labContentRef[category].labUpgradeSlotRef); ++slot) {
+            const ResourceType currency = InfoOf(category, slot).resourceType;
+            labContentRef[category].labUpgradeSlotRef[slot].upgradePriceText->color =
+                look.PriceColor(WalletOf(currency) >= DueOf(currency, PriceOf(category, slot)));
+        }
+    }
+    for (const int category : kTieredCategories)
+        for (const NextTierLock& lock : TierLocks(category))
+            lock.nextTierLockPriceText->color = look.PriceColor(DataManager::Instance().currentRuby >= lock.price);
 }
 
 const std::vector<LabManager::NextTierLock>& LabManager::TierLocks(int category) const
@@ -266,6 +296,7 @@ void LabManager::ClickNextTierUnlockButton(int tier)
         }
     }
     ResetNextTierLock();
+    TintPrices();
     mainManager->ResetLobbyResourceText();
 }
 

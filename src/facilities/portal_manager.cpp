@@ -47,7 +47,7 @@ std::string KeyText(int keys, int cap)
         return stock;
     const float period = TimeManager::Instance().addKeyNeedSeconds;
     const float left = period - std::fmod(DataManager::Instance().sumOfPlayTime, period);
-    return fmt::format("{} <size=8>[{:02}:{:02}]</size>", stock, TimeManager::ReturnLeftMinutes(left),
+    return fmt::format("{} [{:02}:{:02}]", stock, TimeManager::ReturnLeftMinutes(left),
                        TimeManager::ReturnLeftSeconds(left));
 }
 

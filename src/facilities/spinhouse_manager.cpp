@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tables/translation.h"
+#include "tables/ui_reference.h"
 #include "tables/validation.h"
 
 #include <fmt/format.h>
@@ -67,9 +68,9 @@ QW_DESCRIBE(SpinhouseManager)
 {
     QW_FIELDS(spinhouseItemInfo, timerText, clockTick, wheel, rotateSpeed, oneBlockAngle, selector, selectorAngle,
               positiveRotate, yellowPanel, purplePanel, redPanel, greenPanel);
-    QW_FIELDS(titleText, adsTicketButtonText, normalTickButtonText, resetButtonText, resetPriceText,
-              spinhousePlayCountText, spinhousePlayGuageImage, spinhouseBonusImage, spinhouseBonusSprite,
-              spinhouseBonusGetSprite, spinhousePlayMaxCount, resetRubyPrice, maxAdsCount);
+    QW_FIELDS(titleText, adsTicketButtonText, normalTickButtonText, normalTickPriceText, resetButtonText,
+              resetPriceText, spinhousePlayCountText, spinhousePlayGuageImage, spinhouseBonusImage,
+              spinhouseBonusSprite, spinhouseBonusGetSprite, spinhousePlayMaxCount, resetRubyPrice, maxAdsCount);
     QW_OPERATIONS(InitSpinhousePanel, SetSpinhouseData, PutSpinhouseItem, ResetSpinhouseItem, ResetSpinhouseText,
                   SetSpinhouseTimer, ReturnRotationIndex, AdsPick, TicketPick, ResetPanel);
     QW_OPERATIONS(ActivateWheel, WheelPanelProbability, RotateWheel, GetSpinhouseBonusItem, GetEveryItemFromPanel);
@@ -142,6 +143,16 @@ void SpinhouseManager::ResetSpinhouseText()
         const bool received = data.spinhousePlayCount >= kSpinBonuses[marker].spins;
         spinhouseBonusImage[marker]->sprite = received ? spinhouseBonusGetSprite : spinhouseBonusSprite[marker];
     }
+    TintPrices();
+}
+
+// Spins and new prizes are refused only when they are tapped, so their prices show beforehand whether they can be paid.
+void SpinhouseManager::TintPrices()
+{
+    const DataManager& data = DataManager::Instance();
+    const UIReference& look = *UIReference::instance;
+    normalTickPriceText->color = look.PriceColor(data.currentNormalTicket > 0);
+    resetPriceText->color = look.PriceColor(data.currentRuby >= resetRubyPrice);
 }
 
 void SpinhouseManager::SetSpinhouseTimer(float clock)
@@ -179,6 +190,7 @@ void SpinhouseManager::ResetPanel()
     // Not through PayRuby: the lab recycles none of these.
     data.currentRuby -= resetRubyPrice;
     mainManager->ResetLobbyResourceText();
+    TintPrices();
     data.spinhouseTime += TimeManager::kDay - std::fmod(data.spinhouseTime, TimeManager::kDay);
     ResetSpinhouseItem();
     SaveManager::Instance().SaveData();

@@ -49,7 +49,8 @@ class SpinhouseManager : public Component {
     WheelPanel yellowPanel;
     std::array<WheelPanel, 2> purplePanel, redPanel;
     std::array<WheelPanel, 3> greenPanel;
-    Handle<Text> titleText, adsTicketButtonText, normalTickButtonText, resetButtonText, resetPriceText;
+    Handle<Text> titleText, adsTicketButtonText, normalTickButtonText, normalTickPriceText, resetButtonText,
+        resetPriceText;
     Handle<Text> spinhousePlayCountText;
     Handle<Image> spinhousePlayGuageImage;
     std::array<Handle<Image>, kMarkerCount> spinhouseBonusImage;
@@ -96,6 +97,8 @@ private:
     void SwingPointer(float degrees);
     void EndSpin();
     void Refuse(std::string_view reason);
+    /// Both prices, after the wallet has changed.
+    void TintPrices();
 
     RoutineHandle spin_;
     /// Where the spin under way will stop; none between spins.

@@ -62,7 +62,8 @@ void MainManager::ResetEnergyText(Text& targetText) const
 
     const float period = TimeManager::Instance().addEnergyNeedSeconds;
     const float untilNextPoint = period - std::fmod(data.sumOfPlayTime, period);
-    targetText.text += fmt::format("<size=8>[{}]</size>", TimeManager::ReturnMinuteSecondTimer(untilNextPoint));
+    // In the type of the count, a space apart, so that it reads beside the wallet's other figures.
+    targetText.text += fmt::format(" [{}]", TimeManager::ReturnMinuteSecondTimer(untilNextPoint));
 }
 
 void MainManager::ResetGameStartButtonText()

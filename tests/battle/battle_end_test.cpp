@@ -1,7 +1,9 @@
 #include "battle/battle_test.h"
 #include "core/time_manager.h"
 #include "enemies/enemy_controller.h"
+#include "lobby/common_item_slot.h"
 #include "lobby/main_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -107,6 +109,40 @@ TEST_F(BattleEnd, PotionsAndChipsRaiseTheRewards)
     EXPECT_FLOAT_EQ(game.CalculateRewardArrowExp(kMainArcher, 0, 0.5f), 2 * 1.3f * 250 * 0.5f);
     game.Win();
     EXPECT_FLOAT_EQ(data.currentGold, 1.8f * 500);
+}
+
+// The wallet keeps the fraction of a coin and shows whole coins: the tile says by how many it rose.
+TEST_F(BattleEnd, TheGoldTileShowsWhatTheWalletGains)
+{
+    const struct {
+        StageType type;
+        bool win;
+        float progress, frogBonus, walletBefore;
+        const char* tile;
+    } cases[] = {
+        {StageType::Normal, false, 0.5275f, -1, 0, "263"},       // 263.75 paid
+        {StageType::Normal, false, 0.5955f, -1, 0, "297"},       // 297.75 paid
+        {StageType::Normal, false, 0.5275f, -1, 40.5f, "264"},   // 40.5 and 263.75 make 304.25
+        {StageType::Normal, true, 1, 0.05f, 0, "630"},           // 1.2 x 1.05 x 500
+        {StageType::EndlessTower, true, 1, 0.05f, 0.75f, "1260"} // twice that, onto 0.75
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(testing::Message() << example.tile);
+        Begin(example.type);
+        data.currentGold = example.walletBefore;
+        data.buffPotionTimer[Potion::GoldenFrog] = example.frogBonus >= 0 ? 60 : 0;
+        game.chemical_goldenFrogPotionBonus = std::max(example.frogBonus, 0.0f);
+        const float frog = example.frogBonus >= 0 ? 1.2f * (1 + example.frogBonus) : 1;
+        const float paid = (example.type == StageType::EndlessTower ? 2 : 1) * frog * 500 * example.progress;
+
+        example.win ? game.Win() : Lose(example.progress);
+        EXPECT_FLOAT_EQ(data.currentGold, example.walletBefore + paid) << "the rules' amount is paid";
+        ASSERT_FALSE(game.rewardItemGridlayout->Children().empty());
+        EXPECT_EQ(game.rewardItemGridlayout->Children()[0]->Require<CommonItemSlot>().countText->text, example.tile);
+        Leave();
+        EXPECT_EQ(Play("print text:LobbyHeader/GoldCounter/Value"),
+                  FormatWhole(std::floor(example.walletBefore) + std::stof(example.tile)) + "\n");
+    }
 }
 
 TEST_F(BattleEnd, ShowsOnlyTheArrowsThatFitted)

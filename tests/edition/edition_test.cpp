@@ -4,6 +4,7 @@
 #include "edition/kexo_static_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/services/channel_service.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace qw {
@@ -52,13 +53,29 @@ TEST_F(LuckyDraw, ClaimThenDoublePaysThreeTimesAndRepeatedTouchesNothingMore)
             expect pref:KexoAllCouponCount == 594
             expect pref:KexoFreeAdFragmentCount == 6
             tap One/Done
-            until text:LuckyDraw/Wait == 1:5 60
+            until text:LuckyDraw/Wait == 1:05 60
             call KexoGachaStoreManager.FreeOneGacha
             expect shown:DrawnCards == false
             set pref:KexoOneGachaNextTime soon
             wait 1
             tap DrawOneButton
             expect shown:DrawnCards == true)");
+}
+
+TEST_F(LuckyDraw, TheWaitForTheNextFreeCardCountsDownInMinutesAndTwoDigitSeconds)
+{
+    Play("tap DrawOneButton\nwait 0.5\ntap One/Card\nwait 1\ntap One/Claim\ntap One/Done");
+    const Text& wait = ObjectAt("LuckyDraw/Wait").Require<Text>();
+    std::vector<std::string> shown;
+    for (int second = 0; second < 125; ++second) {
+        if (shown.empty() || shown.back() != wait.text)
+            shown.push_back(wait.text);
+        session.Wait(1);
+    }
+    EXPECT_THAT(shown, testing::Each(testing::AnyOf("", testing::MatchesRegex("[0-2]:[0-5][0-9]"))));
+    for (const char* text : {"1:50", "1:05", "1:00", "0:59", "0:09", "0:01"})
+        EXPECT_THAT(shown, testing::Contains(text));
+    EXPECT_EQ(shown.back(), "");
 }
 
 TEST_F(LuckyDraw, TenCardsAreTurnedBeforeTheyAreCreditedAndALateVideoDoublesNoOtherDraw)

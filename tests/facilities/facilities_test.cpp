@@ -14,6 +14,7 @@
 #include "tables/csv_reader.h"
 #include "tables/perk_info_manager.h"
 #include "tables/translation.h"
+#include "tables/ui_reference.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +142,53 @@ TEST_F(Facilities, OnlyGoldIsPaidInFractions)
     EXPECT_FALSE(OwnsUpgrade(TowerLab::CastleHP));
     EXPECT_TRUE(OwnsUpgrade(TowerLab::Shield));
     EXPECT_EQ(data.currentCrystal, 0);
+}
+
+// As in the market, and again after every payment, since one purchase can put the other prices out of reach.
+TEST_F(Facilities, EveryLabPriceShowsWhetherItCanBePaid)
+{
+    const auto payable = [](std::string_view price) {
+        const Color color = ObjectAt(price).Require<Text>().color;
+        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
+            << price << " is in neither of the shared colours";
+        return color == UIReference::instance->availableColor;
+    };
+    data.currentGold = 199.5f;
+    data.currentCrystal = 80;
+    data.currentRuby = 55;
+    Play("tap LabButton\nwait 0.5");
+    EXPECT_TRUE(payable("Special4/Price")) << "auto-aim, 30 rubies";
+    EXPECT_FALSE(payable("TowerTier0/Unlock/Price")) << "60 rubies";
+    const struct {
+        const char* price;
+        bool before, afterAutoAim, afterTier;
+    } prices[] = {
+        {"Tower0/Price", false, false, false},            // 200 gold
+        {"Tower13/Price", true, true, true},              // 80 crystal
+        {"Special10/Price", false, false, false},         // 60 rubies
+        {"Special0/Price", true, true, false},            // 20 rubies
+        {"TowerTier1/Unlock/Price", false, false, false}, // 150 rubies
+        {"FacilityTier0/Unlock/Price", false, false, false},
+    };
+    for (const auto& row : prices)
+        EXPECT_EQ(payable(row.price), row.before) << row.price;
+    const auto readable = [](std::string_view price) {
+        EXPECT_GE(std::stof(ReadValue(fmt::format("contrast:{}", price))), 4.5f) << price << " reads on its plate";
+    };
+    readable("Tower0/Price");
+
+    Play("tap SpecialTab\ntap Special4/Buy");
+    ASSERT_EQ(data.currentRuby, 25);
+    for (const auto& row : prices)
+        EXPECT_EQ(payable(row.price), row.afterAutoAim) << row.price << " after auto-aim";
+    readable("Special0/Price");
+    readable("Special10/Price");
+
+    data.currentRuby = 60;
+    Play("tap TowerTab\ntap TowerTier0/Unlock");
+    ASSERT_EQ(data.currentRuby, 0);
+    for (const auto& row : prices)
+        EXPECT_EQ(payable(row.price), row.afterTier) << row.price << " after a tier";
 }
 
 TEST_F(Facilities, ALabRowAndACostumeRiseToTheirTopLevelAndStopThere)
@@ -313,7 +361,7 @@ TEST_F(Facilities, TheThroneClimbsToItsTopLevelAndNoFurther)
         EXPECT_EQ(data.currentGold, dailyGold);
         // Below the cap the counter also shows the time to the next point.
         const std::string counter = ReadValue("text:LobbyHeader/EnergyCounter/Value");
-        EXPECT_EQ(counter.substr(0, counter.find('<')), energy);
+        EXPECT_EQ(counter.substr(0, counter.find(' ')), energy);
         Play("tap RewardListPopup/Confirm");
     }
 }

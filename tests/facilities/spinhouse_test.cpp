@@ -5,7 +5,9 @@
 #include "lobby/main_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "playtest/values.h"
 #include "support/game_test.h"
+#include "tables/ui_reference.h"
 
 #include <fmt/format.h>
 
@@ -113,6 +115,36 @@ TEST_F(Spinhouse, NewPrizesCostTheirWholePrice)
         EXPECT_EQ(wheelDay(), day + sold);
         Play("wait 2.5");
     }
+}
+
+// As in the market: before the tap, and while the wheel stays open as the wallet changes.
+TEST_F(Spinhouse, ItsPricesShowWhetherTheyCanBePaid)
+{
+    const auto payable = [](std::string_view price) {
+        const Color color = ObjectAt(price).Require<Text>().color;
+        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
+            << price << " is in neither of the shared colours";
+        EXPECT_GE(std::stof(ReadValue(fmt::format("contrast:{}", price))), 4.5f) << price << " reads on its plate";
+        return color == UIReference::instance->availableColor;
+    };
+    const int price = wheel.resetRubyPrice;
+    data.currentNormalTicket = 0;
+    data.currentRuby = static_cast<float>(price - 1);
+    Play("tap SpinhouseButton\nwait 0.5");
+    EXPECT_FALSE(payable("TicketSpinButton/Price"));
+    EXPECT_FALSE(payable("NewPrizesButton/Price"));
+
+    data.currentNormalTicket = 1;
+    data.currentRuby = static_cast<float>(price);
+    Play("tap SpinhousePanel/Close\ntap SpinhouseButton\nwait 0.5");
+    EXPECT_TRUE(payable("TicketSpinButton/Price"));
+    EXPECT_TRUE(payable("NewPrizesButton/Price"));
+
+    Play("tap NewPrizesButton\nwait 0.5");
+    EXPECT_FALSE(payable("NewPrizesButton/Price"));
+    EXPECT_TRUE(payable("TicketSpinButton/Price"));
+    Play("tap TicketSpinButton\nwait 0.5");
+    EXPECT_FALSE(payable("TicketSpinButton/Price"));
 }
 
 TEST_F(Spinhouse, TheSetsTakeTurnsByDayEvenWhileHidden)

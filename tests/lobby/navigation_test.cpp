@@ -32,12 +32,40 @@ TEST(Title, CannotBePassedUntilTheBarIsFullAndThenWaits)
     EXPECT_EQ(ListTappable().size(), 1u);
 }
 
+// The count-down stands a space apart in the type of the whole header, and the widest line still fits it.
 TEST_F(Lobby, EnergyBelowTheCapCountsDown)
 {
-    data.currentEnergy = 29;
-    data.sumOfPlayTime = 180 * 7 + 20;
-    lobby.ResetLobbyEnergyText();
-    EXPECT_EQ(lobby.lobby_energyText->text, "29/30<size=8>[02:40]</size>");
+    const auto pixels = [](const Text& label) {
+        return label.Fitted().FittedSize() * std::abs(label.Object().WorldScale().y) * kPixelsPerUnit;
+    };
+    const Text& gold = ObjectAt("LobbyHeader/GoldCounter/Value").Require<Text>();
+    const struct {
+        float energy, throneExp, playTime;
+        const char* shown;
+    } cases[] = {
+        {29, 0, 180 * 7 + 20, "29/30 [02:40]"},
+        {79, 1e9f, 1, "79/80 [02:59]"},
+        {30, 0, 20, "30/30"},
+    };
+    for (const auto& example : cases) {
+        data.currentEnergy = example.energy;
+        data.accumulatedThroneExp = example.throneExp;
+        data.sumOfPlayTime = example.playTime;
+        lobby.ResetLobbyEnergyText();
+        const Text& energy = *lobby.lobby_energyText;
+        EXPECT_EQ(energy.Shown(), std::string(example.shown));
+        EXPECT_FALSE(energy.Fitted().Overflows()) << example.shown;
+        EXPECT_NEAR(pixels(energy), pixels(gold), 0.5f) << example.shown;
+        EXPECT_FLOAT_EQ(energy.Fitted().FittedSize(), energy.fontSize) << example.shown << " is not shrunk to fit";
+    }
+
+    // The maps' keys count down beside their energy in the same way.
+    data.currentStage = 40;
+    data.currentSlimeKey = 9;
+    Play("tap PortalButton\nwait 1\ntap DungeonTab\nwait 1");
+    const Text& keys = ObjectAt("PortalFrame/SlimeKeys/Value").Require<Text>();
+    EXPECT_THAT(std::string(keys.Shown()), testing::MatchesRegex("9/10 \\[[0-5][0-9]:[0-5][0-9]\\]"));
+    EXPECT_NEAR(pixels(keys), pixels(ObjectAt("PortalFrame/Energy/Value").Require<Text>()), 0.5f);
 }
 
 TEST_F(Lobby, EachButtonOpensItsOwnScreenAndTheHeaderFollows)
