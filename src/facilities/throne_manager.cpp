@@ -5,6 +5,7 @@
 #include "platform/content/describe.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tables/csv_reader.h"
 #include "tables/validation.h"
 
 namespace qw {
@@ -119,7 +120,7 @@ void ThroneManager::ResetThroneExpGuage(Image& gauge, Text& percentText, Text& g
     const float leftExp = ReturnThroneLeftExp(DataManager::Instance().accumulatedThroneExp);
     const float share = level < std::ssize(needThroneExpInfo) ? leftExp / needThroneExpInfo[level] : 1.0f;
     gauge.SetFillAmount(share);
-    percentText.text = FormatWhole(share * 100) + "%";
+    percentText.text = WithPercentSign(FormatWhole(share * 100));
     gradeText.text = ReturnLevelText(level);
 }
 

@@ -68,7 +68,7 @@ void MainManager::SetGetNewArrowResultPopup(int arrowID)
     popup_getNewArrowResult_arrowAttackRateText->text = FormatWhole(arrows.ReturnArrowAttackRate(arrowID, 0) * 100);
     popup_getNewArrowResult_arrowCriticalRateTitleText->text = Tr(StatusText::CriticalRate);
     popup_getNewArrowResult_arrowCriticalRateText->text =
-        ShownUpTo(arrows.ReturnArrowCriticalRate(arrowID, 0) * 100, 1) + "%";
+        WithPercentSign(ShownUpTo(arrows.ReturnArrowCriticalRate(arrowID, 0) * 100, 1));
 
     const int sockets = kSocketsByTier[arrow.basicTier];
     popup_getNewArrowResult_newRuneSlotText->text = sockets > 0 ? Tr(GeneralText::SocketCount, sockets) : "";

@@ -44,6 +44,12 @@ std::string ShownUpTo(float value, int decimals)
     return WithDecimalSign(FormatUpTo(value, decimals));
 }
 
+std::string WithPercentSign(std::string number)
+{
+    // French sets the sign off as it does "!", "?" and ":", with a space that never ends a line.
+    return number + (CSVReader::language == CSVReader::Language::French ? "\u00A0%" : "%");
+}
+
 void CSVReader::Read(std::string_view file)
 {
     if (std::exchange(alreadyRead, true))

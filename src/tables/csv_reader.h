@@ -15,6 +15,8 @@ enum class SystemLanguage;
 /// A number as the player reads it: at most `decimals` decimals, written with the decimal sign of the language shown
 /// ("7.5" in English, "7,5" in German). Only what is shown takes it; saves, logs and tables keep the point.
 std::string ShownUpTo(float value, int decimals);
+/// A shown number and the percent sign after it, set as the language sets it: "7.5%" in English, "7,5 %" in French.
+std::string WithPercentSign(std::string number);
 
 /// Every text that the game shows, in ten languages. The table is read once for the whole process, and the device's
 /// language is chosen then. Screens usually come here through `Tr` (translation.h).

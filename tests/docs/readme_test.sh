@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every command block of the README must be pasteable into a shell as it stands: each line parses, and the game's two
 # commands get nothing but options (words after them would be taken for arguments and start them wrongly), and no
-# word waits to be replaced.
+# word waits to be replaced. A command quoted in the text must run as it stands too.
 set -euo pipefail
 readme=$1
 failures=0
@@ -51,6 +51,15 @@ while IFS= read -r line; do
         fi
     elif ((inside)); then
         block+=("$line")
+    else
+        # A command in the running text is pasted too: a setting such as `LANGUAGE=de` runs nothing by itself.
+        rest=$line
+        while [[ $rest =~ \`([^\`]*)\`(.*) ]]; do
+            span=${BASH_REMATCH[1]} rest=${BASH_REMATCH[2]}
+            read -ra words <<<"$span"
+            while ((${#words[@]})) && [[ ${words[0]} == [A-Za-z_]*=* ]]; do words=("${words[@]:1}"); done
+            [[ $span == [A-Za-z_]*=* && ${#words[@]} == 0 ]] && fail "$number" "\`$span\` sets a variable for no command"
+        done
     fi
 done <"$readme"
 ((inside == 0)) || fail "$first" "a block is not closed"

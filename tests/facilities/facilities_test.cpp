@@ -34,6 +34,20 @@ protected:
     {
         return lab.labContentRef[LabCategoryOf(slot)].labUpgradeSlotRef[slot].upgradeInfo;
     }
+
+    std::vector<const TextKey*> PerkSkillAndLabNames() const
+    {
+        std::vector<const TextKey*> names;
+        for (const PerkInfoManager::PerkInfoSet& set : PerkInfoManager::instance->perkInfoSet)
+            for (const PerkInfo& perk : set.perkInfo)
+                names.push_back(&perk.title);
+        for (const SkillInfo& skill : ArrowInfoManager::instance->skillInfo)
+            names.push_back(&skill.title);
+        for (const LabManager::LabContentRef& category : lab.labContentRef)
+            for (const LabManager::LabUpgradeSlotRef& slot : category.labUpgradeSlotRef)
+                names.push_back(&slot.upgradeInfo.titleID);
+        return names;
+    }
 };
 
 TEST_F(Facilities, EveryLabRowBuysItsOwnUpgradeOnceItsLocksAreLifted)
@@ -108,17 +122,9 @@ TEST_F(Facilities, ARowThatSumsUpOtherRowsShowsWhatTheyHaveRaised)
 
 TEST_F(Facilities, NoArrowPerkSkillOrLabUpgradeIsCalledByAnothersName)
 {
-    std::vector<const TextKey*> names;
+    std::vector<const TextKey*> names = PerkSkillAndLabNames();
     for (const ArrowInfo& arrow : ArrowInfoManager::instance->arrowInfo)
         names.push_back(&arrow.title);
-    for (const PerkInfoManager::PerkInfoSet& set : PerkInfoManager::instance->perkInfoSet)
-        for (const PerkInfo& perk : set.perkInfo)
-            names.push_back(&perk.title);
-    for (const SkillInfo& skill : ArrowInfoManager::instance->skillInfo)
-        names.push_back(&skill.title);
-    for (const LabManager::LabContentRef& category : lab.labContentRef)
-        for (const LabManager::LabUpgradeSlotRef& slot : category.labUpgradeSlotRef)
-            names.push_back(&slot.upgradeInfo.titleID);
 
     const CSVReader::Language shown = CSVReader::language;
     for (size_t language = 0; language <= Index(CSVReader::Language::Chinese); ++language) {
@@ -129,6 +135,32 @@ TEST_F(Facilities, NoArrowPerkSkillOrLabUpgradeIsCalledByAnothersName)
             EXPECT_TRUE(isNew || known->second == name->name) << known->first << " names both " << known->second
                                                               << " and " << name->name << " in language " << language;
         }
+    }
+    CSVReader::language = shown;
+}
+
+// Vietnamese writes the name of a perk, a skill or a lab upgrade as a sentence: only its first word opens with a
+// capital. Arrows alone take one on every word.
+TEST_F(Facilities, VietnameseNamesPerksSkillsAndLabUpgradesInSentenceCase)
+{
+    // Vietnamese capitals: A to Z, and the marked capitals (Đ, Ơ, Ư, Ấ ...), each listed just before its small letter.
+    const auto opensWithACapital = [](std::string_view word) {
+        const auto byte = [&](size_t i) { return static_cast<unsigned char>(word[i]); };
+        char32_t letter = byte(0);
+        if (letter >= 0xE0 && word.size() >= 3)
+            letter = (letter & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        else if (letter >= 0xC0 && word.size() >= 2)
+            letter = (letter & 0x1F) << 6 | (byte(1) & 0x3F);
+        return (letter >= 'A' && letter <= 'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7) ||
+               (letter >= 0x100 && letter <= 0x17F && letter % 2 == 0) || letter == 0x1A0 || letter == 0x1AF ||
+               (letter >= 0x1EA0 && letter <= 0x1EF9 && letter % 2 == 0);
+    };
+    const CSVReader::Language shown = CSVReader::language;
+    CSVReader::language = CSVReader::Language::Vietnamese;
+    for (const TextKey* name : PerkSkillAndLabNames()) {
+        const std::string text = Tr(*name);
+        for (size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1))
+            EXPECT_FALSE(opensWithACapital(std::string_view(text).substr(blank + 1))) << name->name << ": " << text;
     }
     CSVReader::language = shown;
 }

@@ -154,6 +154,11 @@ struct Opener {
     const char* script;
 };
 
+void PrintTo(const Opener& opener, std::ostream* out)
+{
+    *out << opener.name;
+}
+
 class UnderTheOptions : public SharedPopups, public testing::WithParamInterface<Opener> {};
 
 // `tap` refuses a covered button, so the options must lie on top of what was open.
@@ -178,6 +183,11 @@ struct Stacking {
     std::vector<const char*> beneath, inFront;
     const char* closer;
 };
+
+void PrintTo(const Stacking& stacking, std::ostream* out)
+{
+    *out << stacking.name;
+}
 
 class PopupOverPopup : public SharedPopups, public testing::WithParamInterface<Stacking> {};
 

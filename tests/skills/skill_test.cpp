@@ -78,6 +78,11 @@ struct SkillCase {
     float wallShare = 0;
 };
 
+void PrintTo(const SkillCase& skill, std::ostream* out)
+{
+    *out << skill.name;
+}
+
 const SkillCase kSkills[] = {
     {"ArrowRain", SkillId::ArrowRain, 1},
     {"SporeMines", SkillId::SporeMines, 1},
@@ -338,6 +343,11 @@ struct PushCase {
     float power;
     bool bossesToo;
 };
+
+void PrintTo(const PushCase& push, std::ostream* out)
+{
+    *out << push.name;
+}
 
 const PushCase kPushes[] = {
     {"Rocket", SkillId::Rocket, {0, 0}, {0, 0}, 5, false},

@@ -1,4 +1,6 @@
 #include "core/data_manager.h"
+#include "platform/scene/scene_tree.h"
+#include "platform/scene/world.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 #include "tables/arrow_info_manager.h"
@@ -30,6 +32,7 @@ protected:
 
 using GermanScreens = ScreensIn<CSVReader::Language::German>;
 using RussianScreens = ScreensIn<CSVReader::Language::Russian>;
+using FrenchScreens = ScreensIn<CSVReader::Language::French>;
 
 // A level reads the same way on every screen.
 TEST_F(GermanScreens, WriteEveryLevelWithTheTranslatedCaption)
@@ -109,6 +112,9 @@ TEST(ShownNumbers, WriteTheDecimalSignOfTheLanguage)
         EXPECT_EQ(ShownUpTo(7.5f, 2), half) << Index(language);
         EXPECT_EQ(ShownUpTo(-1234.125f, 3), "-1234" + half.substr(1, 1) + "125") << Index(language);
         EXPECT_EQ(ShownUpTo(2000, 1), "2000") << Index(language);
+        // French alone sets the percent sign off, by a blank that never breaks the line.
+        EXPECT_EQ(WithPercentSign(ShownUpTo(7.5f, 2)), half + (language == French ? "\u00A0%" : "%"))
+            << Index(language);
     }
     CSVReader::language = shown;
 }
@@ -121,6 +127,55 @@ TEST_F(RussianScreens, ShowADecimalWithAComma)
     EXPECT_EQ(Shown("ArrowInfoPopup/Stats/Stat2/Amount"), "7,5%");
 
     EXPECT_EQ(CSVReader::GetLocalizedValue("perk_keen_eye_desc", 2.25), "Шанс крита +2,25%.");
+}
+
+// Wherever the game writes a percent sign after a number, French keeps a no-break space before it, as in its texts.
+TEST_F(FrenchScreens, SetAPercentSignOffByANoBreakSpace)
+{
+    int percents = 0;
+    const auto check = [&](std::string_view screen) {
+        for (const Text* label : World::Current().Tree().Root().GetAllInChildren<Text>()) {
+            const std::string_view text = label->Shown();
+            if (!label->IsLive() || text.find('%') == std::string::npos)
+                continue;
+            ++percents;
+            for (size_t sign = text.find('%'); sign != std::string::npos; sign = text.find('%', sign + 1))
+                EXPECT_TRUE(text.substr(0, sign).ends_with("\u00A0"))
+                    << screen << ": " << label->Object().Path() << " reads " << text;
+        }
+    };
+    DataManager& data = DataManager::Instance();
+    data.currentGold = data.currentRuby = 1e6f;
+    data.accumulatedThroneExp = 10;
+    ArrowInfoManager& arrows = *ArrowInfoManager::instance;
+    arrows.AddNewArrow(kArrowLineCount, 0, 0, 0, 0);
+    arrows.arrowInfo[data.currentArrowInfo[0].currentArrowID].skillID = SkillId::Spikes;
+    RunestoneInfoManager& runes = *RunestoneInfoManager::instance;
+    runes.AddNewRunestone(PerkType::Basic, 0, 4);
+    const auto percentage =
+        std::ranges::find_if(runes.optionValue, [](const auto& option) { return option.percentage; });
+    data.currentRuneInfo[0].statOptionID[0] = static_cast<int>(percentage - runes.optionValue.begin());
+
+    // The lobby was written before the language changed; its header is written again once the popup opens.
+    Play("call MainManager.OpenGetNewArrowPopup 85\nwait 1.2");
+    check("new arrow");
+    Play("tap NewArrowPopup/Confirm\ntap ArmoryButton\nwait 0.4\ntap ArrowInventory/Arrow1\nwait 0.4\n"
+         "tap TeamEquipPanel/InfoButton\nwait 0.4");
+    check("arrow details");
+    Play("tap ArrowInfoPopup/Close\ntap Socket0/Empty\nwait 0.4\ntap Rune0\nwait 0.3");
+    check("runestone");
+    Play("tap StoredRunePopup/Close\ntap RuneStorage/Pouch/Close\ntap BlacksmithButton\ntap ArrowInventory/Arrow0\n"
+         "tap SmithTab1\ntap PerkPage/Perk0\nwait 0.3");
+    check("perk");
+    Play("tap SmithTab2\nwait 0.3");
+    check("skill");
+    Play("tap SmithTab3\nwait 0.3");
+    check("super level");
+    EXPECT_GE(percents, 17);
+
+    Play("call BlackSmithManager.SetEvolutionResultPopup 21 37");
+    EXPECT_THAT(Shown("EvolutionPopup/CriticalRate/Prev"), EndsWith("\u00A0%"));
+    EXPECT_THAT(Shown("EvolutionPopup/CriticalRate/After"), EndsWith("\u00A0%</color>"));
 }
 
 } // namespace

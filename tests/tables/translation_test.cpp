@@ -1,6 +1,9 @@
 #include "core/record_test.h"
+#include "platform/base/assets.h"
 #include "tables/translation.h"
 #include "tables/translation_table.h"
+
+#include <sstream>
 
 namespace qw {
 namespace {
@@ -76,6 +79,80 @@ TEST(LanguageTest, OnlySimplifiedChineseReadsChinese)
     EXPECT_EQ(CSVReader::LanguageFor(SystemLanguage::Thai), Language::Thai);
     for (const auto other : {SystemLanguage::ChineseTraditional, SystemLanguage::Chinese, SystemLanguage::Unknown})
         EXPECT_EQ(CSVReader::LanguageFor(other), Language::English);
+}
+
+// The shipped table, with its keys in order.
+struct ShippedTable {
+    ShippedTable()
+    {
+        std::istringstream lines(csv);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line))
+            keys.push_back(line.substr(0, line.find(',')));
+    }
+
+    const std::string& Text(const std::string& key, Language language) const { return *table.Find(key, language); }
+
+    std::string csv = Assets::ReadText("text/210109.csv");
+    TranslationTable table{csv, "text/210109.csv"};
+    std::vector<std::string> keys;
+};
+
+// Words that a language's texts keep out, as the game has a word of its own for the thing.
+TEST(ShippedTexts, KeepToTheGameOwnWords)
+{
+    const struct {
+        Language language;
+        std::string_view avoided, why;
+    } kAvoided[] = {
+        {Language::Chinese, "载入", "a save is loaded with 读取"},
+        {Language::Spanish, "se guardó", "a copy kept aside is conservada: guardar is saving the game"},
+    };
+    const ShippedTable shipped;
+    for (const auto& [language, avoided, why] : kAvoided)
+        for (const std::string& key : shipped.keys)
+            EXPECT_THAT(shipped.Text(key, language), testing::Not(testing::HasSubstr(avoided)))
+                << key << " in language " << Index(language) << ": " << why;
+}
+
+// French sets a percent sign off by a no-break space; the other languages write it close.
+TEST(ShippedTexts, SetAPercentSignAsTheLanguageDoes)
+{
+    const ShippedTable shipped;
+    for (size_t language = 0; language < TranslationTable::kLanguageCount; ++language) {
+        const std::string before = static_cast<Language>(language) == Language::French ? "\u00A0" : "";
+        for (const std::string& key : shipped.keys) {
+            const std::string& text = shipped.Text(key, static_cast<Language>(language));
+            for (size_t sign = text.find('%'); sign != std::string::npos; sign = text.find('%', sign + 1)) {
+                const size_t mark = text.find_last_not_of(" \u00A0", sign - 1) + 1;
+                EXPECT_EQ(text.substr(mark, sign - mark), before) << key << " in language " << language << ": " << text;
+            }
+        }
+    }
+}
+
+// An arrow can gain several levels in one battle, and the result tile says so with this one label.
+TEST(ShippedTexts, ALevelGainedNamesNoCount)
+{
+    const ShippedTable shipped;
+    for (size_t language = 0; language < TranslationTable::kLanguageCount; ++language)
+        EXPECT_THAT(shipped.Text("general_level_up", static_cast<Language>(language)),
+                    testing::Not(testing::ContainsRegex("[0-9]")))
+            << language;
+}
+
+// Before a being or an agent, a bare Vietnamese "Tên" reads as the counter for a person ("the guy on watch").
+TEST(ShippedTexts, VietnameseArrowsNamedAfterABeingAreMuiTen)
+{
+    constexpr std::string_view kNamedAfterABeing[] = {
+        "scout_0", "scout_1", "scout_2",   "scout_3",   "knuckle_1", "knuckle_2", "grave_3",
+        "grave_4", "auger_2", "watcher_0", "watcher_1", "watcher_2", "watcher_3", "watcher_4",
+    };
+    const ShippedTable shipped;
+    for (const std::string_view arrow : kNamedAfterABeing)
+        EXPECT_THAT(shipped.Text("arrow_" + std::string(arrow), Language::Vietnamese), testing::StartsWith("Mũi Tên "))
+            << arrow;
 }
 
 using TranslationTest = RecordTest;

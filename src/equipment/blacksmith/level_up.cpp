@@ -37,7 +37,7 @@ ShownStats StatsOf(int arrowID, int level)
     const ArrowInfoManager& arrows = *ArrowInfoManager::instance;
     return {FormatWhole(arrows.ReturnArrowAttackDamage(arrowID, level)),
             FormatWhole(arrows.ReturnArrowAttackRate(arrowID, level) * 100),
-            ShownUpTo(arrows.ReturnArrowCriticalRate(arrowID, level) * 100, 1) + '%'};
+            WithPercentSign(ShownUpTo(arrows.ReturnArrowCriticalRate(arrowID, level) * 100, 1))};
 }
 
 } // namespace

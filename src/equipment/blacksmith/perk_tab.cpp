@@ -143,7 +143,8 @@ void BlackSmithManager::SetSelectedMainArrowPerkPopupText(int dataIndex, int per
                                                                        perk.info->percentage);
     };
     const auto amountText = [&](int level) {
-        return ShownUpTo(amountAt(level), 3) + (perk.info->percentage ? "%" : "");
+        const std::string amount = ShownUpTo(amountAt(level), 3);
+        return perk.info->percentage ? WithPercentSign(amount) : amount;
     };
 
     selectedPerkInfoPopupTitleText->text = perk.Title();

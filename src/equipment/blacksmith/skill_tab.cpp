@@ -76,15 +76,15 @@ void BlackSmithManager::SetMainArrowSkillPopup()
     const auto amountAt = [&](int at) {
         return FormatWhole(arrows.ReturnFinalSkillAbilityAmount(skill.skillID, at, skill.percentage));
     };
-    const char* unit = skill.percentage ? "%" : "";
+    const auto shownAt = [&](int at) { return skill.percentage ? WithPercentSign(amountAt(at)) : amountAt(at); };
 
     selectedSkillInfoPopupTitleText->text = Tr(skill.title);
     ShowChange(*selectedSkillInfoPopupPrevLevelText, LevelLabel(level + 1), *selectedSkillInfoPopupAfterLevelText,
                LevelLabel(level + 2));
     selectedSkillInfoPopupSkillImage->sprite = skill.sprite;
     selectedSkillInfoPopupExplanationText->text = Tr(skill.upgradeStr, amountAt(level));
-    ShowChange(*selectedSkillInfoPopupPrevAbilityText, amountAt(level) + unit, *selectedSkillInfoPopupAfterAbilityText,
-               amountAt(level + 1) + unit);
+    ShowChange(*selectedSkillInfoPopupPrevAbilityText, shownAt(level), *selectedSkillInfoPopupAfterAbilityText,
+               shownAt(level + 1));
 }
 
 void BlackSmithManager::CloseSelectedMainArrowSkillPopup()

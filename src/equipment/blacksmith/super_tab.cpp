@@ -40,7 +40,7 @@ std::string ExtraGainAfter(int superLevel)
 std::string BonusText(int ability, int superLevel)
 {
     const float bonus = ArrowInfoManager::instance->ReturnFinalSuperLevelIncreaseAbilityAmount(ability, superLevel);
-    return '+' + FormatWhole(bonus * 100) + '%';
+    return '+' + WithPercentSign(FormatWhole(bonus * 100));
 }
 
 } // namespace

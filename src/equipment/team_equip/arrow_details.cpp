@@ -192,8 +192,10 @@ void TeamEquipManager::SetArrowInfoPopup()
     };
     showStat(StatusText::Damage, FormatWhole(arrows.ReturnArrowFinalAttackDamage(dataIndex)));
     showStat(StatusText::AttackRate, FormatWhole(arrows.ReturnArrowFinalAttackRate(dataIndex) * 100));
-    showStat(StatusText::CriticalRate, ShownUpTo(arrows.ReturnArrowFinalCriticalRate(dataIndex) * 100, 1) + "%");
-    showStat(StatusText::CriticalDamage, FormatWhole(arrows.ReturnArrowFinalCriticalDamage(dataIndex) * 100) + "%");
+    showStat(StatusText::CriticalRate,
+             WithPercentSign(ShownUpTo(arrows.ReturnArrowFinalCriticalRate(dataIndex) * 100, 1)));
+    showStat(StatusText::CriticalDamage,
+             WithPercentSign(FormatWhole(arrows.ReturnArrowFinalCriticalDamage(dataIndex) * 100)));
 
     const ArrowInfo& info = arrows.InfoOfOwned(dataIndex);
     const auto element = Index(info.arrowElementalAttribute);

@@ -13,7 +13,7 @@ RuneOptionLine::RuneOptionLine(const CurrentRuneInfo& rune, int line)
     const auto& option = RunestoneInfoManager::instance->optionValue.at(rune.statOptionID[line]);
     const float value = rune.statOptionAmount[line];
     title = Tr(option.key);
-    amount = option.percentage ? FormatRuneStat(value * 100) + "%" : FormatRuneStat(value);
+    amount = option.percentage ? WithPercentSign(FormatRuneStat(value * 100)) : FormatRuneStat(value);
 }
 
 std::string FormatRuneStat(float amount)
