@@ -2,6 +2,8 @@
 #include "tables/translation.h"
 #include "tables/translation_table.h"
 
+#include <set>
+
 namespace qw {
 namespace {
 
@@ -76,6 +78,23 @@ TEST(LanguageTest, OnlySimplifiedChineseReadsChinese)
     EXPECT_EQ(CSVReader::LanguageFor(SystemLanguage::Thai), Language::Thai);
     for (const auto other : {SystemLanguage::ChineseTraditional, SystemLanguage::Chinese, SystemLanguage::Unknown})
         EXPECT_EQ(CSVReader::LanguageFor(other), Language::English);
+}
+
+TEST(LanguageTest, WhyTheGameCannotStartIsToldInEachLanguageWithWhatToDo)
+{
+    using enum SystemLanguage;
+    std::set<std::string> titles;
+    std::set<std::string> texts;
+    for (const SystemLanguage language :
+         {English, Korean, Russian, Vietnamese, Portuguese, Spanish, Thai, German, French, ChineseSimplified}) {
+        const std::string text = TextBeforeTheGame("general_save_folder_not_writable", language, {"/home/ann/save"});
+        EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("/home/ann/save"), testing::HasSubstr("--save-dir")));
+        titles.insert(TextBeforeTheGame("general_cannot_start", language));
+        texts.insert(text);
+    }
+    EXPECT_EQ(titles.size(), 10);
+    EXPECT_EQ(texts.size(), 10);
+    EXPECT_EQ(TextBeforeTheGame("general_cannot_start", Unknown), "Quiverwall cannot start");
 }
 
 using TranslationTest = RecordTest;
