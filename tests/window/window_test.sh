@@ -60,9 +60,14 @@ mkdir read-only
 printf x >read-only/preferences.db
 chmod a-w read-only/preferences.db read-only
 chmod a+rx .
-box_title="Quiverwall kann nicht starten" refuses "may not be written" "${ordinary_user[@]}" env LANGUAGE=de "$game" \
-    --save-dir read-only
-[[ $(ls read-only) == preferences.db ]] || fail "the save in a read-only folder was changed: $(ls read-only)"
+# Root's other user cannot reach a game below a private home folder.
+if "${ordinary_user[@]}" test -x "$game"; then
+    box_title="Quiverwall kann nicht starten" refuses "may not be written" "${ordinary_user[@]}" env LANGUAGE=de "$game" \
+        --save-dir read-only
+    [[ $(ls read-only) == preferences.db ]] || fail "the save in a read-only folder was changed: $(ls read-only)"
+else
+    echo "not tried: ${ordinary_user[*]} cannot run $game" >&2
+fi
 chmod u+w read-only
 start_game
 eventually "nothing was drawn" is_drawn
