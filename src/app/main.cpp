@@ -8,6 +8,7 @@
 #include "platform/services/device.h"
 #include "platform/services/services.h"
 #include "platform/store/preference_store.h"
+#include "tables/csv_reader.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,17 @@ int main(int argc, char* argv[])
     try {
         Play(options);
         return EXIT_SUCCESS;
+    } catch (const SaveFolderNotWritable& refusal) {
+        Log::Report(fmt::format("{}: {}", kProgram, refusal.what()));
+        // The player can mend this one, and is told how in the language of the game.
+        const SystemLanguage language = LanguageOfEnvironment();
+        try {
+            ShowMessageBox(TextBeforeTheGame("general_cannot_start", language),
+                           TextBeforeTheGame("general_save_folder_not_writable", language, {refusal.folder.string()}));
+        } catch (const std::exception&) {
+            ShowMessageBox(kCannotStart, refusal.what());
+        }
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Report(fmt::format("{}: {}", kProgram, error.what()));
         // A game started from a menu has nobody reading its standard error.

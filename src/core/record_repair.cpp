@@ -36,7 +36,9 @@ void ClampAmount(int& value)
 }
 void ClampAmount(float& value)
 {
-    ZeroUnlessAtLeast(value, 0);
+    // An infinite amount is beyond the top as much as a huge one is; only not-a-number says nothing.
+    if (std::isnan(value) || value < 0)
+        value = 0;
     value = std::min(value, kHighestAmount);
 }
 

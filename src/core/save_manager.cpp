@@ -131,6 +131,14 @@ void SaveManager::LoadData()
                                 repaired.front(), more));
         store.KeepDamagedCopy();
     }
+    // So is the time stamp, which a repair leaves to the next save: until then the time away counts as none.
+    if (const PreferenceValue* stamp = store.Find(kTimeStampKey); stamp) {
+        const std::string* text = std::get_if<std::string>(stamp);
+        if (!text || !ReadTimeStamp(*text, TimeSource::Current())) {
+            Log::Report(fmt::format("the save is damaged (\"{}\" is no time); no time away is counted", kTimeStampKey));
+            store.KeepDamagedCopy();
+        }
+    }
     const PlayerRecord& firstRun = DataManager::Instance().FirstRun();
     // A record that has lost even its first key is still read key by key, as a damaged one.
     if (!HasKeyedForm(store) && !HoldsAnyOfKeyedForm(store, firstRun)) {

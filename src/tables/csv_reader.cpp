@@ -95,6 +95,14 @@ std::string CSVReader::TextOf(float value)
     return WithDecimalSign(TranslationTable::FloatText(value));
 }
 
+std::string TextBeforeTheGame(std::string_view key, SystemLanguage language, std::initializer_list<std::string> values)
+{
+    const std::string asset = fmt::format("text/{}.csv", DataManager::csvFileName);
+    const TranslationTable texts(Assets::ReadText(asset), asset);
+    const std::string* text = texts.Find(key, CSVReader::LanguageFor(language));
+    return text ? TranslationTable::Substitute(*text, values) : std::string();
+}
+
 const std::string* TableTranslator::Find(std::string_view key) const
 {
     CSVReader::Read(DataManager::csvFileName);

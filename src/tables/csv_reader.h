@@ -53,6 +53,11 @@ private:
     static std::string TextOf(std::string_view value) { return std::string(value); }
 };
 
+/// A text in `language` for what is said before the game's world exists, such as why it cannot start; the values
+/// take the places as in `CSVReader`. Empty for an unknown key. Reads the table afresh.
+std::string TextBeforeTheGame(std::string_view key, SystemLanguage language,
+                              std::initializer_list<std::string> values = {});
+
 /// Lends the engine the game's texts. It reads the table itself, as a scene's keys are checked before any hook runs.
 class TableTranslator final : public Translator {
 public:

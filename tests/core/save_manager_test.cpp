@@ -162,6 +162,10 @@ TEST_F(SaveManagerTest, EveryKindOfDamageIsToldOnceWithItsCopyAndWhetherTheRestL
          false},
         {"an edition counter out of range",
          sql("INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, -100)"), true},
+        {"a time stamp that is no time",
+         sql("UPDATE preferences SET value = 'half past nine' WHERE key = 'currentTimeData'"), true},
+        {"a time stamp of another type",
+         sql("UPDATE preferences SET type = 0, value = 5 WHERE key = 'currentTimeData'"), true},
     };
     const auto alert = [] { return &FindComponent<MainManager>(); };
     for (const auto& [damage, change, restLoads] : cases) {
@@ -201,6 +205,8 @@ TEST_F(SaveManagerTest, AValueBeyondItsRangeIsBroughtIntoItAndReported)
     };
     const Case cases[] = {
         {"UPDATE preferences SET value = 1e30 WHERE key = '8'", rubies, kHighestAmount},
+        {"UPDATE preferences SET value = 9e999 WHERE key = '8'", rubies, kHighestAmount},
+        {"UPDATE preferences SET value = -9e999 WHERE key = '8'", rubies, 0},
         {"UPDATE preferences SET value = 2e8 WHERE key = '6'", [] { return Data().currentGold; }, kHighestAmount},
         {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, -100)", coupons, 0},
         {"INSERT OR REPLACE INTO preferences VALUES ('KexoCouponCount', 0, 2000000000)", coupons, kHighestCount},

@@ -3,6 +3,7 @@
 #include "tables/translation.h"
 #include "tables/translation_table.h"
 
+#include <set>
 #include <sstream>
 
 namespace qw {
@@ -153,6 +154,23 @@ TEST(ShippedTexts, VietnameseArrowsNamedAfterABeingAreMuiTen)
     for (const std::string_view arrow : kNamedAfterABeing)
         EXPECT_THAT(shipped.Text("arrow_" + std::string(arrow), Language::Vietnamese), testing::StartsWith("Mũi Tên "))
             << arrow;
+}
+
+TEST(LanguageTest, WhyTheGameCannotStartIsToldInEachLanguageWithWhatToDo)
+{
+    using enum SystemLanguage;
+    std::set<std::string> titles;
+    std::set<std::string> texts;
+    for (const SystemLanguage language :
+         {English, Korean, Russian, Vietnamese, Portuguese, Spanish, Thai, German, French, ChineseSimplified}) {
+        const std::string text = TextBeforeTheGame("general_save_folder_not_writable", language, {"/home/ann/save"});
+        EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("/home/ann/save"), testing::HasSubstr("--save-dir")));
+        titles.insert(TextBeforeTheGame("general_cannot_start", language));
+        texts.insert(text);
+    }
+    EXPECT_EQ(titles.size(), 10);
+    EXPECT_EQ(texts.size(), 10);
+    EXPECT_EQ(TextBeforeTheGame("general_cannot_start", Unknown), "Quiverwall cannot start");
 }
 
 using TranslationTest = RecordTest;

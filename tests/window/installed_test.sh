@@ -3,6 +3,8 @@
 # Usage: installed_test.sh BUILD_FOLDER
 set -euo pipefail
 prefix=$(mktemp -d)
+# The window test runs the game as another user too.
+chmod a+rx "$prefix"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 [[ -x $prefix/bin/quiverwall ]] || { echo "FAILED: nothing installed in bin/" >&2 && exit 1; }

@@ -25,7 +25,11 @@ refuses() {
         fail "expected one line about '$words' and status 1, got status $status and: $(cat reason)"
 }
 
-find_box() { box=$(xwininfo -root -tree | awk '/"Quiverwall cannot start"/ { print $1 }') && [[ -n $box ]]; }
+find_box() { box=$(xwininfo -root -tree | awk -v title="\"${box_title:-Quiverwall cannot start}\"" 'index($0, title) { print $1 }') && [[ -n $box ]]; }
+
+# Permissions do not bind root, so root runs the game as a user whom they do.
+ordinary_user=()
+((EUID != 0)) || ordinary_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
 # An ImageMagick figure for a part of the window.
 measure() { import -silent -window "$window" -crop "$1" -format "$2" info:; }
@@ -50,6 +54,21 @@ touch not-a-folder
 refuses not-a-folder "$game" --save-dir not-a-folder/save
 refuses --save-dir env -u XDG_DATA_HOME HOME="$PWD/gone" "$game"
 [[ ! -e gone ]] || fail "a home folder that was not there has been made"
+# A damaged save that cannot be set aside, for its folder may not be written: the box says what to do, in the
+# player's language.
+mkdir read-only
+printf x >read-only/preferences.db
+chmod a-w read-only/preferences.db read-only
+chmod a+rx .
+# Root's other user cannot reach a game below a private home folder.
+if "${ordinary_user[@]}" test -x "$game"; then
+    box_title="Quiverwall kann nicht starten" refuses "may not be written" "${ordinary_user[@]}" env LANGUAGE=de "$game" \
+        --save-dir read-only
+    [[ $(ls read-only) == preferences.db ]] || fail "the save in a read-only folder was changed: $(ls read-only)"
+else
+    echo "not tried: ${ordinary_user[*]} cannot run $game" >&2
+fi
+chmod u+w read-only
 start_game
 eventually "nothing was drawn" is_drawn
 refuses "another copy" "$game" --save-dir save

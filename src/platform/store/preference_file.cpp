@@ -2,9 +2,13 @@
 
 #include "platform/base/log.h"
 #include "platform/store/database.h"
+#include "platform/store/preference_store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <limits>
@@ -256,6 +260,21 @@ PreferenceFile::~PreferenceFile() = default;
 
 PreferenceMap PreferenceFile::Read(std::vector<std::string>& unreadable)
 {
+    try {
+        return ReadOrSetAside(unreadable);
+    } catch (const std::exception& error) {
+        // Damage is set aside by renaming, and the log of a cut-short run is read through an index made beside it.
+        const fs::path folder = path_.parent_path();
+        if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+            throw;
+        throw SaveFolderNotWritable(
+            fmt::format("{}; the save cannot be read or set aside in a folder that may not be written", error.what()),
+            folder);
+    }
+}
+
+PreferenceMap PreferenceFile::ReadOrSetAside(std::vector<std::string>& unreadable)
+{
     unreadable.clear();
     readCopiedTheFile_ = false;
     try {
@@ -321,18 +340,22 @@ fs::path PreferenceFile::CopyAside()
 {
     // The files as they lie on disk, log and all. What SQLite makes of them may be just what is damaged: the log of
     // another save, say, read into this one.
-    const fs::path copy = UnusedName();
+    // A log set aside on a full disk still waits for the copy of its file, which goes beside it.
+    const fs::path copy = logWithoutItsFile_.empty() ? UnusedName() : logWithoutItsFile_;
+    const std::vector<const char*> suffixes =
+        logWithoutItsFile_.empty() ? std::vector(kDatabaseFiles.begin(), kDatabaseFiles.end()) : std::vector{""};
     try {
-        for (const char* suffix : kDatabaseFiles) {
+        for (const char* suffix : suffixes) {
             if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
                 fs::copy_file(file, WithSuffix(copy, suffix));
         }
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
-        for (const char* suffix : kDatabaseFiles)
+        for (const char* suffix : suffixes)
             fs::remove(WithSuffix(copy, suffix), ignored);
         throw;
     }
+    logWithoutItsFile_.clear();
     copiesMade_.push_back(fs::absolute(copy));
     return copy;
 }
@@ -352,7 +375,7 @@ void PreferenceFile::Create() const
 void PreferenceFile::SetLogAside(const std::string& why)
 {
     // The log goes, and a copy of the file with it, so that the two can still be read together. The file itself stays,
-    // to be read alone; on a full disk the log goes without the copy.
+    // to be read alone; on a full disk the log goes first, and the copy follows with the first write that finds room.
     const fs::path target = UnusedName();
     for (const char* suffix : {kLogSuffix, kLogIndexSuffix}) {
         if (const fs::path file = WithSuffix(path_, suffix); fs::exists(fs::symlink_status(file)))
@@ -360,8 +383,10 @@ void PreferenceFile::SetLogAside(const std::string& why)
     }
     std::error_code error;
     readCopiedTheFile_ = fs::copy_file(path_, target, error);
-    if (!readCopiedTheFile_)
+    if (!readCopiedTheFile_) {
         fs::remove(target, error);
+        logWithoutItsFile_ = target;
+    }
     copiesMade_.push_back(fs::absolute(fs::exists(target) ? target : WithSuffix(target, kLogSuffix)));
     Log::Report(fmt::format("the save is damaged ({}); the log was moved to {} and the file was loaded without it", why,
                             WithSuffix(target, kLogSuffix).string()));
@@ -390,6 +415,10 @@ fs::path PreferenceFile::MoveAside()
             }
         }
     }
+    // With no file, what was kept is its log or its index.
+    const auto kept = std::ranges::find_if(
+        kDatabaseFiles, [&](const char* suffix) { return fs::exists(fs::symlink_status(WithSuffix(target, suffix))); });
+    target = WithSuffix(target, kept == kDatabaseFiles.end() ? "" : *kept);
     copiesMade_.push_back(fs::absolute(target));
     return target;
 }

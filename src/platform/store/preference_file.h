@@ -35,10 +35,14 @@ public:
     /// Whether the last read left a copy of the file as it now lies on disk: a log that did not belong went aside
     /// with one.
     bool ReadCopiedTheFile() const { return readCopiedTheFile_; }
+    /// A log that did not belong went aside without the copy of its file, for lack of room; `CopyAside` puts the copy
+    /// beside it.
+    bool OwesCopyBesideLog() const { return !logWithoutItsFile_.empty(); }
     /// The copies made, moved aside or copied, since the last call: whole names, oldest first.
     std::vector<std::filesystem::path> TakeCopiesMade() { return std::exchange(copiesMade_, {}); }
 
 private:
+    PreferenceMap ReadOrSetAside(std::vector<std::string>& unreadable);
     PreferenceMap ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const;
     std::filesystem::path MoveAside();
     void SetLogAside(const std::string& why);
@@ -50,6 +54,8 @@ private:
     std::unique_ptr<Database> writer_;
     std::vector<std::filesystem::path> copiesMade_;
     bool readCopiedTheFile_ = false;
+    /// Where the copy of the file goes that a log set aside still lacks.
+    std::filesystem::path logWithoutItsFile_;
     /// Of the last state written.
     int mark_ = 0;
 };

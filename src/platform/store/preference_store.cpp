@@ -28,6 +28,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
 {
     values_ = file_->Read(unreadable_);
     copyIsCurrent_ = file_->ReadCopiedTheFile();
+    // Nothing is written over the file until its copy lies beside the log that went without it.
+    if (file_->OwesCopyBesideLog())
+        KeepDamagedCopy();
     if (unreadable_.empty())
         return;
     const std::string more = unreadable_.size() > 1 ? fmt::format(", and {} more", unreadable_.size() - 1) : "";

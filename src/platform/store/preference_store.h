@@ -5,13 +5,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qw {
 
 class PreferenceFile;
+
+/// The save can be neither read nor repaired without writing into its folder, which may not be written: a damaged file
+/// cannot be set aside, or the log of a run that was cut short cannot be read without an index beside it.
+class SaveFolderNotWritable : public std::runtime_error {
+public:
+    SaveFolderNotWritable(const std::string& why, std::filesystem::path folder)
+        : std::runtime_error(why), folder(std::move(folder))
+    {
+    }
+
+    std::filesystem::path folder;
+};
 
 /// Typed values under text keys, kept across runs. Reads and writes touch memory only; whatever a frame has changed
 /// reaches the disk as one transaction at its end, so nobody asks for a flush and no save is ever half written.
@@ -21,7 +35,8 @@ public:
     PreferenceStore();
     /// The store of a save folder, which is created if need be and held against other copies of the program. A file
     /// that is no sound database is moved aside. A value that is not of its row's type is left out, reported, and a
-    /// copy of the file kept. Throws if the folder cannot be used.
+    /// copy of the file kept. Throws if the folder cannot be used, and SaveFolderNotWritable if the save cannot be
+    /// read or set aside without writing into a folder that may not be written.
     explicit PreferenceStore(const std::filesystem::path& folder);
     ~PreferenceStore() override;
 

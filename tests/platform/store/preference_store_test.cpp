@@ -3,6 +3,8 @@
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace qw {
 namespace {
@@ -138,6 +141,7 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         {"a named pipe", "", false, pipe},
         {"a named pipe as the log", "-wal", true, pipe},
         {"a named pipe as the log of no file", "-wal", false, pipe},
+        {"a log of no file", "-wal", false, [](const fs::path& at) { std::ofstream(at) << std::string(5000, 'j'); }},
         {"a folder", "", false, [](const fs::path& at) { fs::create_directory(at); }},
         {"one byte", "", false, [](const fs::path& at) { std::ofstream(at) << 'x'; }},
         {"no byte at all", "", false, [](const fs::path& at) { std::ofstream{at}; }},
@@ -155,7 +159,13 @@ TEST_F(PreferenceStoreTest, MovesAsideWhatNoDatabaseCouldHaveWrittenWithoutOpeni
         make(odd);
         const fs::file_type type = fs::symlink_status(odd).type();
         testing::internal::CaptureStderr();
-        PreferenceStore(save.path).SetInt("gold", 3);
+        {
+            PreferenceStore store(save.path);
+            store.SetInt("gold", 3);
+            // The player is told the name of what was kept: the file or, with no file, its log.
+            EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(saved ? aside : fs::path(aside) += suffix)})
+                << what;
+        }
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(aside.string())) << what;
         EXPECT_EQ(fs::symlink_status(fs::path(aside) += suffix).type(), type) << what;
         // A link set aside still leads where it led, and not to the new save that now bears its old name.
@@ -279,6 +289,39 @@ TEST_F(PreferenceStoreTest, ALogThatNoDatabaseWroteIsReportedAndKept)
     EXPECT_EQ(GoldIn(firstAside), 1000);
 }
 
+TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItOnceThereIsRoom)
+{
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 1000);
+        store.SetString("long", std::string(500'000, 'x'));
+    }
+    const std::string junk(5000, 'j');
+    std::ofstream(fs::path(file) += "-wal") << junk;
+
+    testing::internal::CaptureStderr();
+    std::unique_ptr<PreferenceStore> store;
+    {
+        const FullDisk disk(100'000);
+        store = std::make_unique<PreferenceStore>(folder.path);
+        EXPECT_EQ(store->GetInt("gold"), 1000);
+        store->SetInt("gold", 2);
+        for (int frame = 0; frame < 200; ++frame)
+            store->Run();
+    }
+    EXPECT_FALSE(fs::exists(firstAside));
+    EXPECT_EQ(GoldAfterCrash(), 1000);
+    for (int frame = 0; frame < 60; ++frame)
+        store->Run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GoldIn(firstAside), 1000);
+    EXPECT_TRUE(Bytes(fs::path(firstAside) += "-wal") == junk);
+    EXPECT_EQ(store->TakeDamagedCopies(),
+              (std::vector{fs::absolute(fs::path(firstAside) += "-wal"), fs::absolute(firstAside)}));
+    EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
+    EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
 TEST_F(PreferenceStoreTest, TheCopyMadeWithALogSetAsideServesTheOtherDamageOfTheSameStart)
 {
     {
@@ -393,6 +436,86 @@ TEST_F(PreferenceStoreTest, LoadsFromAReadOnlyFolderAndSavesOnceItCan)
     EXPECT_EQ(outcome, 0) << "1: the save was not read; 2: a write into a read-only folder passed for done; "
                              "3: nothing was saved once the folder could be written";
     EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+/// The names and sizes of what lies in a folder.
+std::string Listing(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(fmt::format("{} {}", entry.path().filename().string(),
+                                 entry.is_regular_file() ? entry.file_size() : uintmax_t{0}));
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+TEST_F(PreferenceStoreTest, ASaveThatNeedsItsFolderWrittenToBeReadRefusesToStartThereAndIsLeftAsItWas)
+{
+    const auto sql = [](const char* statement) {
+        return [statement](const fs::path& save) {
+            Database(save / "preferences.db", Database::Access::Write).Execute(statement);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"one byte", [](const fs::path& save) { fs::resize_file(save / "preferences.db", 1); }, false},
+        {"a log that no database wrote",
+         [](const fs::path& save) { std::ofstream(save / "preferences.db-wal") << std::string(5000, 'j'); }, false},
+        {"a folder as the log", [](const fs::path& save) { fs::create_directory(save / "preferences.db-wal"); }, false},
+        {"a log of no file",
+         [](const fs::path& save) {
+             fs::remove(save / "preferences.db");
+             std::ofstream(save / "preferences.db-wal") << std::string(5000, 'j');
+         },
+         false},
+        {"the log of a run that was killed",
+         [](const fs::path& save) {
+             const TempFolder running;
+             PreferenceStore store(running.path);
+             store.SetInt("gold", 2);
+             store.Commit();
+             fs::remove(save / "preferences.db");
+             fs::copy(running.path, save);
+         },
+         false},
+        // What can be read without a write plays on, and saves once it can.
+        {"a row of no number", sql("UPDATE preferences SET value = NULL WHERE key = 'null'"), true},
+    };
+    for (const auto& [what, damage, starts] : cases) {
+        const TempFolder save;
+        {
+            PreferenceStore store(save.path);
+            store.SetInt("gold", 1);
+            store.SetInt("null", 1);
+        }
+        damage(save.path);
+        const std::string before = Listing(save.path);
+        testing::internal::CaptureStderr();
+        const int outcome = AsOrdinaryUser(save.path, [&save] {
+            for (const auto& entry : fs::directory_iterator(save.path))
+                fs::permissions(entry.path(), entry.is_directory() ? fs::perms::owner_read | fs::perms::owner_exec
+                                                                   : fs::perms::owner_read);
+            fs::permissions(save.path, fs::perms::owner_write, fs::perm_options::remove);
+            try {
+                PreferenceStore store(save.path);
+                return 0;
+            } catch (const SaveFolderNotWritable& refusal) {
+                return refusal.folder == save.path ? 1 : 2;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                return 3;
+            }
+        });
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(outcome, starts ? 0 : 1) << what
+                                           << ": 0 started, 1 refused, 2 named another folder, 3 failed "
+                                              "otherwise; it reported: "
+                                           << report;
+        EXPECT_EQ(Listing(save.path), before) << what;
+    }
 }
 
 TEST_F(PreferenceStoreTest, TheUsersFolderIsBelowTheDataHomeOrAHomeThatIsThere)
