@@ -226,6 +226,12 @@ class EnemyController : public Component, public IPooledObject, public PerkMarks
 
     /// Whether states, buffs and pushes take hold of it now.
     virtual bool CanBeAffected() const { return IsInPlay(); }
+    /// Whether it stays wherever a push or a pull leaves it, instead of making its own way back into the field, as a
+    /// walker does, or a burrower that comes up elsewhere.
+    virtual bool StaysWherePut() const { return false; }
+    /// Sets one that stays where it is put back at `GameManager::maxX` if it is right of it, where the archers cannot
+    /// reach it. Every other is left where the rules put it: it comes back by itself.
+    void KeepWithinReach();
 
     // Each of these four deals its own share of `damage` every second.
     void ActivateBurnedState(float damage);

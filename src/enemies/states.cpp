@@ -161,11 +161,17 @@ Routine EnemyController::Knockbacking(float knockbackAmount)
 {
     for (float rest = knockbackAmount; rest > 0;) {
         const float step = kKnockbackRate * std::max(rest, kKnockbackTail) * Time::Delta();
-        // A push ends at the field's edge: past it the archers cannot reach, and one that never walks would stay.
-        Object().Translate(Object().Right() * std::min(step, std::max(GameManager::maxX - Position().x, 0.0f)));
+        Object().Translate(Object().Right() * step);
+        KeepWithinReach();
         rest -= step;
         co_await NextFrame{};
     }
+}
+
+void EnemyController::KeepWithinReach()
+{
+    if (const Vec2 place = Position(); StaysWherePut() && place.x > GameManager::maxX)
+        SetPosition({GameManager::maxX, place.y});
 }
 
 void EnemyController::SlowDebuff(float slowRate)

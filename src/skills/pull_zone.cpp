@@ -1,6 +1,5 @@
 #include "skills/pull_zone.h"
 
-#include "battle/game_manager.h"
 #include "core/sound_manager.h"
 #include "enemies/enemy_controller.h"
 #include "platform/physics/body.h"
@@ -26,9 +25,7 @@ void PullZone::Release(EnemyController& enemy)
     Body& body = enemy.Require<Body>();
     body.velocity = Vec2{0.0f};
     body.bodyType = BodyType::Kinematic;
-    // Past the field's edge the archers cannot reach it, and one that never walks would stay there for good.
-    if (const Vec2 place = enemy.Position(); place.x > GameManager::maxX)
-        enemy.SetPosition({GameManager::maxX, place.y});
+    enemy.KeepWithinReach();
 }
 
 void PullZone::ReleaseAll()

@@ -1,18 +1,23 @@
+#include "battle/arrow_controller.h"
 #include "battle/damagable_player_object.h"
 #include "core/data_manager.h"
 #include "core/save_manager.h"
 #include "core/time_manager.h"
 #include "platform/input/input.h"
+#include "platform/physics/body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "skills/objects/drill_drone.h"
+#include "skills/objects/icewall.h"
 #include "skills/objects/penetrate.h"
 #include "skills/objects/radiation_floor.h"
 #include "skills/objects/spore_mine.h"
 #include "skills/skill_button_controller.h"
 #include "skills/skill_manager.h"
+#include "skills/summons/tentacle.h"
 #include "support/enemy_test.h"
 #include "tables/arrow_info_manager.h"
+#include "tables/perk_ids.h"
 
 namespace qw {
 namespace {
@@ -374,6 +379,121 @@ TEST_P(EveryPush, ThrowsBackWhomItShould)
 INSTANTIATE_TEST_SUITE_P(Skills, EveryPush, testing::ValuesIn(kPushes),
                          [](const auto& row) { return std::string(row.param.name); });
 
+/// The four that push through the rules' knockback.
+enum class Pusher { Rocket, IceWall, Tentacle, Shove };
+
+/// The shove perk's amount, which makes its push (1 + 0.6) x 0.5.
+constexpr float kShoveAmount = 0.6f;
+
+struct FarPushCase {
+    const char* name;
+    Pusher pusher;
+    float power;
+};
+
+const FarPushCase kFarPushes[] = {
+    {"Rocket", Pusher::Rocket, 5},
+    {"IceWall", Pusher::IceWall, 2},
+    {"Tentacle", Pusher::Tentacle, 2},
+    {"Shove", Pusher::Shove, (1 + kShoveAmount) * 0.5f},
+};
+
+class PushAnywhere : public SkillTest, public testing::WithParamInterface<FarPushCase> {
+protected:
+    void Push(Pusher pusher, EnemyController& enemy)
+    {
+        const Vec2 place = enemy.Position();
+        switch (pusher) {
+        case Pusher::Rocket:
+            battle.currentManaCount = 1;
+            button.currentSkillCooltime = 0;
+            Cast(SkillId::Rocket, {0, place.y});
+            break;
+        case Pusher::IceWall:
+            // Dropped where no finger can aim it, by the wall's own push.
+            battle.effectObjectPooler->Spawn<Icewall>("s10", place)->KnockbackEnemies();
+            break;
+        case Pusher::Tentacle: {
+            auto& maw = *battle.effectObjectPooler->Spawn<Tentacle>("s14", place);
+            maw.SetPosition(place + Vec2{-0.3f, 0.5f - maw.bodySpriteRenderes.First().Bounds().Size().y / 2});
+            maw.KnockbackEnemies();
+            break;
+        }
+        case Pusher::Shove: {
+            auto& arrow = *battle.arrowObjectPooler->Spawn<ArrowController>(
+                battle.playerArrowInfo[kMainArcher].arrowName, {-5, -4});
+            arrow.playerArrowInfoIndex = kMainArcher;
+            const int number = static_cast<int>(PerkId::Shove);
+            enemy.ApplyPerk(number / kPerksPerType, number % kPerksPerType, kShoveAmount, 100, arrow);
+            arrow.Object().SetActive(false);
+            break;
+        }
+        }
+    }
+};
+
+// A walker comes back by itself from wherever it is thrown, so every push throws it as far as its rule says.
+TEST_P(PushAnywhere, ThrowsAWalkerAsFarAsItsRuleSaysOnTheWholeField)
+{
+    const FarPushCase& push = GetParam();
+    const float spawnLine = spawner.spawnPos.front()->Position().x;
+    ASSERT_NEAR(spawnLine, 10.6f, 0.01f);
+    for (const float x : {6.0f, 8.5f, 9.5f, spawnLine}) {
+        SCOPED_TRACE(x);
+        GameManager::DeactiveAllPooledObjects();
+        EnemyController& walker = Dummy({x, 0});
+        ASSERT_FALSE(walker.StaysWherePut());
+        const float start = walker.Position().x;
+        Push(push.pusher, walker);
+        session.Wait(push.pusher == Pusher::Rocket ? 4 : 2);
+        EXPECT_NEAR(walker.Position().x - start, push.power, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, PushAnywhere, testing::ValuesIn(kFarPushes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The hole carries to its end whatever it catches, on the spawn line too, and crushes it all the while.
+TEST_F(SkillTest, ABlackHoleCarriesAndCrushesAWalkerAllItsWay)
+{
+    const float spawnLine = spawner.spawnPos.front()->Position().x;
+    const float tick = SkillDamage(SkillId::BlackHole) * 0.25f;
+    for (const float x : {2.0f, spawnLine}) {
+        SCOPED_TRACE(x);
+        GameManager::DeactiveAllPooledObjects();
+        battle.currentManaCount = 1;
+        button.currentSkillCooltime = 0;
+        EnemyController& walker = Dummy({x, 0});
+        const float start = walker.Position().x;
+        Cast(SkillId::BlackHole, {0, 0});
+        bool caught = false, letGo = false;
+        float hp = walker.currentHp, time = 0, lastTick = 0;
+        ASSERT_TRUE(session.WaitUntil(
+            [&] {
+                time += Time::Delta();
+                const bool held = walker.Require<Body>().bodyType == BodyType::Dynamic;
+                const bool holeGone = GameManager::instantiatedObjectsParent->Children().empty();
+                letGo = letGo || (caught && !held && !holeGone);
+                caught = caught || held;
+                if (walker.currentHp < hp) {
+                    EXPECT_NEAR(hp - walker.currentHp, tick, 0.01f) << "a tick at a time";
+                    hp = walker.currentHp;
+                    lastTick = time;
+                }
+                return holeGone;
+            },
+            20));
+        EXPECT_TRUE(caught);
+        EXPECT_FALSE(letGo) << "let go before the hole's end";
+        EXPECT_GT(kEnemyHp - walker.currentHp, 0);
+        EXPECT_LT(time - lastTick, 0.3f) << "its last tick " << time - lastTick << " s before the hole's end";
+        session.Wait(0.5f);
+        EXPECT_EQ(walker.Require<Body>().bodyType, BodyType::Kinematic);
+        EXPECT_GT(walker.Position().x, 10.5f) << "carried to where the hole ended";
+        EXPECT_GE(walker.Position().x, start) << "moved toward the wall";
+    }
+}
+
 // A polyp comes up where it went down and never walks, so wherever a skill leaves it, it stays.
 TEST_F(SkillTest, AnEnemyThatNeverWalksIsLeftWhereTheArrowsReachIt)
 {
@@ -411,6 +531,27 @@ TEST_F(SkillTest, AnEnemyThatNeverWalksIsLeftWhereTheArrowsReachIt)
         battle.StopAllRoutines();
         session.Wait(2);
     }
+}
+
+// Bosses are pushed by the ice wall too, and the hedge stays where it is put.
+TEST_F(SkillTest, ABossThatStandsWhereItIsIsPushedNoFartherThanTheArrowsReach)
+{
+    EnemyController& hedge = Place("FleshWall");
+    ASSERT_TRUE(hedge.StaysWherePut());
+    session.Wait(1);
+    const Vec2 post = hedge.Position();
+    ASSERT_LT(post.x, GameManager::maxX - 2);
+    for (int wall = 0; wall < 3; ++wall)
+        battle.effectObjectPooler->Spawn<Icewall>("s10", post)->KnockbackEnemies();
+    float farthest = post.x;
+    session.WaitUntil(
+        [&] {
+            farthest = std::max(farthest, hedge.Position().x);
+            return false;
+        },
+        3);
+    EXPECT_NEAR(hedge.Position().x, GameManager::maxX, 0.01f) << "pushed, but no farther than the edge";
+    EXPECT_LE(farthest, GameManager::maxX);
 }
 
 TEST_F(SkillTest, ATwinChanceOfOneDoublesEverySummonAndNoneAddsNone)

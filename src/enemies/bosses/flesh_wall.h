@@ -20,6 +20,7 @@ class FleshWall : public WorldBossEnemy {
     static constexpr Vec2 targetPos{6.75f, 0};
 
     void Attack() override;
+    bool StaysWherePut() const override { return true; }
     void Dead() override;
     void SpawnArm();
 

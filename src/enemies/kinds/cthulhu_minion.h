@@ -15,6 +15,8 @@ class CthulhuMinion : public BurrowingEnemy {
     std::string projectileName;
 
     void Attack() override;
+    /// It rises again where it dived.
+    bool StaysWherePut() const override { return true; }
 
     void Validate() const override;
     void OnObjectSpawn() override;

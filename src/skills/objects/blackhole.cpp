@@ -1,6 +1,7 @@
 #include "skills/objects/blackhole.h"
 
 #include "battle/game_manager.h"
+#include "enemies/enemy_controller.h"
 #include "platform/content/describe.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -36,9 +37,12 @@ void Blackhole::FixedUpdate()
     Tint(overCastle ? Clamp01(castleFrontXPos / x) : 1);
     Object().Translate({moveSpeed * Time::kPhysicsStep * (overCastle ? kHurry : 1), 0});
 
-    // It carries nobody off the field, out of the archers' reach.
+    // It carries off the field, out of the archers' reach, only those that come back by themselves.
     if (x > GameManager::maxX)
-        enemies.ReleaseAll();
+        enemies.ForEach([this](EnemyController& enemy) {
+            if (enemy.StaysWherePut())
+                enemies.Release(enemy);
+        });
     if (TickIsDue(nextAttackDelay, blackholeAttackIntervalTime))
         enemies.Crush(damage);
     if (x > kEndX)
@@ -47,7 +51,8 @@ void Blackhole::FixedUpdate()
 
 void Blackhole::OnTriggerEnter(Collider& other)
 {
-    if (EnemyController* enemy = EnemyOf(other); enemy && Position().x <= GameManager::maxX)
+    if (EnemyController* enemy = EnemyOf(other);
+        enemy && (!enemy->StaysWherePut() || Position().x <= GameManager::maxX))
         enemies.Catch(*enemy);
 }
 
