@@ -398,6 +398,11 @@ const FarPushCase kFarPushes[] = {
     {"Shove", Pusher::Shove, (1 + kShoveAmount) * 0.5f},
 };
 
+void PrintTo(const FarPushCase& push, std::ostream* out)
+{
+    *out << push.name;
+}
+
 class PushAnywhere : public SkillTest, public testing::WithParamInterface<FarPushCase> {
 protected:
     void Push(Pusher pusher, EnemyController& enemy)
