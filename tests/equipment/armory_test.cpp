@@ -160,6 +160,8 @@ TEST_F(ArmoryTest, OnlyRunestonesOfTheSameTierBelowTheTopAreParts)
     // Leaving the forge has sorted the top tier to the front.
     EXPECT_THAT(usableWith(0), ElementsAre());
     EXPECT_EQ(armory.upgradeRunePrice, 0);
+    // Nothing to buy shows no price, as a grey button priced 0 would read as free.
+    EXPECT_EQ(ReadValue("shown:RuneForge/UpgradeButton/Price"), "false");
 }
 
 TEST_F(ArmoryTest, APartIsOfTheMainsTypeAndTierNeitherLowerNorHigher)

@@ -187,6 +187,38 @@ TEST_F(Blacksmith, ASkillRisesAsFarAsTheTier)
     EXPECT_EQ(FindComponent<GameManager>().skillButtonControllers[kMainArcher]->skillLevelText->text, "Lv 2");
 }
 
+// A button with nothing to buy shows no price, which would read as free, and keeps what the tab tells.
+TEST_F(Blacksmith, AButtonWithNothingToBuyShowsNoPrice)
+{
+    MakeMainArrow(0, 0);
+    Open(BlacksmithTab::Skill);
+    Play("wait 0.5");
+    EXPECT_EQ(ReadValue("text:SkillPage/Levels/Prev"), "Lv 1");
+    EXPECT_EQ(ReadValue("text:SkillPage/Levels/After"), "<color=#A5EF31>Lv 2</color>");
+    EXPECT_EQ(ReadValue("shown:SkillPage/Maxed0"), "true");
+
+    const std::pair<std::string, std::string> kIdle[] = {
+        {"SmithTab2", "SkillPage/SkillButton"},
+        {"SmithTab1", "PerkPage/PerkButton"},
+        {"SmithTab0", "LevelPage/UpgradeButton"},
+    };
+    for (const auto& [tab, button] : kIdle) {
+        Play("tap " + tab + "\nwait 0.5");
+        EXPECT_EQ(ReadValue("shown:" + button + "/Price"), "false") << button;
+    }
+
+    // Once there is something to buy, its price shows.
+    Play("tap SmithTab1\ntap PerkPage/Perk0\nwait 0.5");
+    EXPECT_EQ(ReadValue("shown:PerkPage/PerkButton/Price"), "true");
+    EXPECT_EQ(ReadValue("text:PerkPage/PerkButton/Price"),
+              FormatWhole(arrows.arrowPerkBookInfo[PerkType::Basic].needGoldAmount[0]));
+    MakeMainArrow(1, 0);
+    Play("tap SmithFrame/Back\ntap ArmoryFrame/Back");
+    Open(BlacksmithTab::Skill);
+    Play("wait 0.5");
+    EXPECT_EQ(ReadValue("shown:SkillPage/SkillButton/Price"), "true");
+}
+
 TEST_F(Blacksmith, ASuperLevelTakesThreeOfTheLineAndLeavesAnEmptyAnvil)
 {
     const auto& price = arrows.arrowSuperLevelUpgradeInfo[0];

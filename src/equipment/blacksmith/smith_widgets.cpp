@@ -35,6 +35,8 @@ void ShowPrice(Button& button, Image& image, Text& priceText, float price, bool 
     button.interactable = enabled;
     image.sprite = enabled ? ui.Btn_Upgrade_Gold : ui.Btn_Upgrade_Disabled;
     priceText.text = FormatWhole(price);
+    // With nothing to buy there is no price to show: a 0 on a grey button would read as free.
+    button.Object().Descendant("Plate").SetActive(price > 0);
 }
 
 } // namespace qw
