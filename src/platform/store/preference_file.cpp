@@ -425,9 +425,12 @@ fs::path PreferenceFile::MoveAside()
 
 fs::path PreferenceFile::UnusedName() const
 {
+    // A number is taken by any of the three: a log kept without its file keeps its number.
     for (int number = 1;; ++number) {
         fs::path name = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
-        if (!fs::exists(fs::symlink_status(name)))
+        if (std::ranges::none_of(kDatabaseFiles, [&](const char* suffix) {
+                return fs::exists(fs::symlink_status(WithSuffix(name, suffix)));
+            }))
             return name;
     }
 }

@@ -183,6 +183,35 @@ std::string Bytes(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What was kept of a log with no file bears a number, and the copies of later damage take other numbers.
+TEST_F(PreferenceStoreTest, ALogKeptWithoutItsFileIsLeftAsItWasByTheCopiesOfLaterDamage)
+{
+    const std::string junk(5000, 'j');
+    std::ofstream(fs::path(file) += "-wal") << junk;
+    const fs::path keptLog = fs::path(firstAside) += "-wal";
+    testing::internal::CaptureStderr();
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 5);
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(keptLog)});
+    }
+    {
+        Database database(file, Database::Access::Write);
+        database.Execute("UPDATE preferences SET value = NULL WHERE key = 'gold'");
+    }
+    {
+        // A run that is cut short leaves its log, which a copy takes with the file.
+        PreferenceStore store(folder.path);
+        EXPECT_TRUE(fs::exists(fs::path(file) += "-wal"));
+        const fs::path second = folder.path / "preferences.damaged-2.db";
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(second)});
+        EXPECT_TRUE(fs::exists(second));
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Bytes(keptLog) == junk) << "the log kept before was changed";
+    EXPECT_FALSE(fs::exists(firstAside));
+}
+
 TEST_F(PreferenceStoreTest, DamageFoundThroughTheLogOfAnotherSaveKeepsTheFilesAsTheyWere)
 {
     struct Case {
