@@ -338,7 +338,7 @@ TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItOnceTh
         for (int frame = 0; frame < 200; ++frame)
             store->Run();
     }
-    EXPECT_FALSE(fs::exists(firstAside));
+    EXPECT_TRUE(fs::equivalent(firstAside, file)) << "no copy yet: only a second name of the file, which takes no room";
     EXPECT_EQ(GoldAfterCrash(), 1000);
     for (int frame = 0; frame < 60; ++frame)
         store->Run();
@@ -349,6 +349,35 @@ TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItOnceTh
               (std::vector{fs::absolute(fs::path(firstAside) += "-wal"), fs::absolute(firstAside)}));
     EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
     EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+// A run that ends before there is room leaves the copy owed, and the next start that finds room makes it.
+TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItInALaterRunToo)
+{
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 1000);
+        store.SetString("long", std::string(500'000, 'x'));
+    }
+    std::ofstream(fs::path(file) += "-wal") << std::string(5000, 'j');
+
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk disk(100'000);
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 2);
+    }
+    EXPECT_EQ(GoldAfterCrash(), 1000) << "nothing was written before the copy";
+    {
+        PreferenceStore store(folder.path);
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(firstAside)});
+        store.SetInt("gold", 3);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("a copy of the damaged save is kept as {}", firstAside.string())));
+    EXPECT_EQ(GoldIn(firstAside), 1000);
+    EXPECT_EQ(PreferenceStore(folder.path).GetInt("gold"), 3);
+    EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
 }
 
 TEST_F(PreferenceStoreTest, TheCopyMadeWithALogSetAsideServesTheOtherDamageOfTheSameStart)
