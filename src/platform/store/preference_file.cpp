@@ -281,6 +281,7 @@ PreferenceMap PreferenceFile::ReadOrSetAside(std::vector<std::string>& unreadabl
         RefuseOddFiles(path_);
         if (!Exists())
             return {};
+        FindCopyOwedByAnEarlierRun();
         if (const std::optional<std::string> fault = FaultOfLog(path_)) {
             SetLogAside(fmt::format("{}{}: {}", path_.string(), kLogSuffix, *fault));
         } else {
@@ -344,15 +345,19 @@ fs::path PreferenceFile::CopyAside()
     const fs::path copy = logWithoutItsFile_.empty() ? UnusedName() : logWithoutItsFile_;
     const std::vector<const char*> suffixes =
         logWithoutItsFile_.empty() ? std::vector(kDatabaseFiles.begin(), kDatabaseFiles.end()) : std::vector{""};
+    // The owed copy's name may be a second name of the file itself, which the copy replaces whole.
+    const fs::path draft = logWithoutItsFile_.empty() ? copy : WithSuffix(copy, ".new");
     try {
         for (const char* suffix : suffixes) {
             if (const fs::path file = WithSuffix(path_, suffix); fs::exists(file))
-                fs::copy_file(file, WithSuffix(copy, suffix));
+                fs::copy_file(file, WithSuffix(draft, suffix));
         }
+        if (draft != copy)
+            fs::rename(draft, copy);
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
         for (const char* suffix : suffixes)
-            fs::remove(WithSuffix(copy, suffix), ignored);
+            fs::remove(WithSuffix(draft, suffix), ignored);
         throw;
     }
     logWithoutItsFile_.clear();
@@ -384,16 +389,21 @@ void PreferenceFile::SetLogAside(const std::string& why)
     std::error_code error;
     readCopiedTheFile_ = fs::copy_file(path_, target, error);
     if (!readCopiedTheFile_) {
+        // A second name of the file takes no room, and tells a later run that the copy is still owed: nothing is
+        // written over the file before it.
         fs::remove(target, error);
+        fs::create_hard_link(path_, target, error);
         logWithoutItsFile_ = target;
     }
-    copiesMade_.push_back(fs::absolute(fs::exists(target) ? target : WithSuffix(target, kLogSuffix)));
+    copiesMade_.push_back(fs::absolute(readCopiedTheFile_ ? target : WithSuffix(target, kLogSuffix)));
     Log::Report(fmt::format("the save is damaged ({}); the log was moved to {} and the file was loaded without it", why,
                             WithSuffix(target, kLogSuffix).string()));
 }
 
 fs::path PreferenceFile::MoveAside()
 {
+    // A second name of the file that owed its copy holds that file whole now: nobody will write it again.
+    logWithoutItsFile_.clear();
     fs::path target = UnusedName();
     for (const char* suffix : {kLogSuffix, kLogIndexSuffix, ""}) {
         // The link itself, if it is one.
@@ -423,11 +433,30 @@ fs::path PreferenceFile::MoveAside()
     return target;
 }
 
-fs::path PreferenceFile::UnusedName() const
+void PreferenceFile::FindCopyOwedByAnEarlierRun()
 {
     for (int number = 1;; ++number) {
+        const fs::path copy = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
+        if (std::ranges::none_of(kDatabaseFiles, [&](const char* suffix) {
+                return fs::exists(fs::symlink_status(WithSuffix(copy, suffix)));
+            }))
+            return;
+        std::error_code error;
+        if (fs::is_regular_file(fs::symlink_status(copy)) && fs::equivalent(copy, path_, error)) {
+            logWithoutItsFile_ = copy;
+            return;
+        }
+    }
+}
+
+fs::path PreferenceFile::UnusedName() const
+{
+    // A number is taken by any of the three: a log kept without its file keeps its number.
+    for (int number = 1;; ++number) {
         fs::path name = fs::path(path_).replace_extension(fmt::format("damaged-{}.db", number));
-        if (!fs::exists(fs::symlink_status(name)))
+        if (std::ranges::none_of(kDatabaseFiles, [&](const char* suffix) {
+                return fs::exists(fs::symlink_status(WithSuffix(name, suffix)));
+            }))
             return name;
     }
 }

@@ -46,6 +46,8 @@ private:
     PreferenceMap ReadEvenIfWriteProtected(std::vector<std::string>& unreadable) const;
     std::filesystem::path MoveAside();
     void SetLogAside(const std::string& why);
+    /// A log set aside on a full disk by a run that ended before there was room for its file's copy.
+    void FindCopyOwedByAnEarlierRun();
     void Create() const;
     std::filesystem::path UnusedName() const;
 

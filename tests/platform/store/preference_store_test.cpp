@@ -183,6 +183,35 @@ std::string Bytes(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What was kept of a log with no file bears a number, and the copies of later damage take other numbers.
+TEST_F(PreferenceStoreTest, ALogKeptWithoutItsFileIsLeftAsItWasByTheCopiesOfLaterDamage)
+{
+    const std::string junk(5000, 'j');
+    std::ofstream(fs::path(file) += "-wal") << junk;
+    const fs::path keptLog = fs::path(firstAside) += "-wal";
+    testing::internal::CaptureStderr();
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 5);
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(keptLog)});
+    }
+    {
+        Database database(file, Database::Access::Write);
+        database.Execute("UPDATE preferences SET value = NULL WHERE key = 'gold'");
+    }
+    {
+        // A run that is cut short leaves its log, which a copy takes with the file.
+        PreferenceStore store(folder.path);
+        EXPECT_TRUE(fs::exists(fs::path(file) += "-wal"));
+        const fs::path second = folder.path / "preferences.damaged-2.db";
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(second)});
+        EXPECT_TRUE(fs::exists(second));
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Bytes(keptLog) == junk) << "the log kept before was changed";
+    EXPECT_FALSE(fs::exists(firstAside));
+}
+
 TEST_F(PreferenceStoreTest, DamageFoundThroughTheLogOfAnotherSaveKeepsTheFilesAsTheyWere)
 {
     struct Case {
@@ -309,7 +338,7 @@ TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItOnceTh
         for (int frame = 0; frame < 200; ++frame)
             store->Run();
     }
-    EXPECT_FALSE(fs::exists(firstAside));
+    EXPECT_TRUE(fs::equivalent(firstAside, file)) << "no copy yet: only a second name of the file, which takes no room";
     EXPECT_EQ(GoldAfterCrash(), 1000);
     for (int frame = 0; frame < 60; ++frame)
         store->Run();
@@ -320,6 +349,35 @@ TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItOnceTh
               (std::vector{fs::absolute(fs::path(firstAside) += "-wal"), fs::absolute(firstAside)}));
     EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
     EXPECT_EQ(GoldAfterCrash(), 2);
+}
+
+// A run that ends before there is room leaves the copy owed, and the next start that finds room makes it.
+TEST_F(PreferenceStoreTest, ALogSetAsideOnAFullDiskHasTheFilesCopyBesideItInALaterRunToo)
+{
+    {
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 1000);
+        store.SetString("long", std::string(500'000, 'x'));
+    }
+    std::ofstream(fs::path(file) += "-wal") << std::string(5000, 'j');
+
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk disk(100'000);
+        PreferenceStore store(folder.path);
+        store.SetInt("gold", 2);
+    }
+    EXPECT_EQ(GoldAfterCrash(), 1000) << "nothing was written before the copy";
+    {
+        PreferenceStore store(folder.path);
+        EXPECT_EQ(store.TakeDamagedCopies(), std::vector{fs::absolute(firstAside)});
+        store.SetInt("gold", 3);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("a copy of the damaged save is kept as {}", firstAside.string())));
+    EXPECT_EQ(GoldIn(firstAside), 1000);
+    EXPECT_EQ(PreferenceStore(folder.path).GetInt("gold"), 3);
+    EXPECT_FALSE(fs::exists(folder.path / "preferences.damaged-2.db"));
 }
 
 TEST_F(PreferenceStoreTest, TheCopyMadeWithALogSetAsideServesTheOtherDamageOfTheSameStart)
