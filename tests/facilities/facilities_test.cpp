@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "playtest/values.h"
 #include "support/game_test.h"
+#include "support/price_colour.h"
 #include "tables/arrow_info_manager.h"
 #include "tables/csv_reader.h"
 #include "tables/perk_info_manager.h"
@@ -179,18 +180,12 @@ TEST_F(Facilities, OnlyGoldIsPaidInFractions)
 // As in the market, and again after every payment, since one purchase can put the other prices out of reach.
 TEST_F(Facilities, EveryLabPriceShowsWhetherItCanBePaid)
 {
-    const auto payable = [](std::string_view price) {
-        const Color color = ObjectAt(price).Require<Text>().color;
-        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
-            << price << " is in neither of the shared colours";
-        return color == UIReference::instance->availableColor;
-    };
     data.currentGold = 199.5f;
     data.currentCrystal = 80;
     data.currentRuby = 55;
     Play("tap LabButton\nwait 0.5");
-    EXPECT_TRUE(payable("Special4/Price")) << "auto-aim, 30 rubies";
-    EXPECT_FALSE(payable("TowerTier0/Unlock/Price")) << "60 rubies";
+    EXPECT_TRUE(ShownPayable("Special4/Price")) << "auto-aim, 30 rubies";
+    EXPECT_FALSE(ShownPayable("TowerTier0/Unlock/Price")) << "60 rubies";
     const struct {
         const char* price;
         bool before, afterAutoAim, afterTier;
@@ -203,7 +198,7 @@ TEST_F(Facilities, EveryLabPriceShowsWhetherItCanBePaid)
         {"FacilityTier0/Unlock/Price", false, false, false},
     };
     for (const auto& row : prices)
-        EXPECT_EQ(payable(row.price), row.before) << row.price;
+        EXPECT_EQ(ShownPayable(row.price), row.before) << row.price;
     const auto readable = [](std::string_view price) {
         EXPECT_GE(std::stof(ReadValue(fmt::format("contrast:{}", price))), 4.5f) << price << " reads on its plate";
     };
@@ -212,7 +207,7 @@ TEST_F(Facilities, EveryLabPriceShowsWhetherItCanBePaid)
     Play("tap SpecialTab\ntap Special4/Buy");
     ASSERT_EQ(data.currentRuby, 25);
     for (const auto& row : prices)
-        EXPECT_EQ(payable(row.price), row.afterAutoAim) << row.price << " after auto-aim";
+        EXPECT_EQ(ShownPayable(row.price), row.afterAutoAim) << row.price << " after auto-aim";
     readable("Special0/Price");
     readable("Special10/Price");
 
@@ -220,7 +215,7 @@ TEST_F(Facilities, EveryLabPriceShowsWhetherItCanBePaid)
     Play("tap TowerTab\ntap TowerTier0/Unlock");
     ASSERT_EQ(data.currentRuby, 0);
     for (const auto& row : prices)
-        EXPECT_EQ(payable(row.price), row.afterTier) << row.price << " after a tier";
+        EXPECT_EQ(ShownPayable(row.price), row.afterTier) << row.price << " after a tier";
 }
 
 TEST_F(Facilities, ALabRowAndACostumeRiseToTheirTopLevelAndStopThere)

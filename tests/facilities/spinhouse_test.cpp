@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "playtest/values.h"
 #include "support/game_test.h"
+#include "support/price_colour.h"
 #include "tables/ui_reference.h"
 
 #include <fmt/format.h>
@@ -121,11 +122,8 @@ TEST_F(Spinhouse, NewPrizesCostTheirWholePrice)
 TEST_F(Spinhouse, ItsPricesShowWhetherTheyCanBePaid)
 {
     const auto payable = [](std::string_view price) {
-        const Color color = ObjectAt(price).Require<Text>().color;
-        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
-            << price << " is in neither of the shared colours";
         EXPECT_GE(std::stof(ReadValue(fmt::format("contrast:{}", price))), 4.5f) << price << " reads on its plate";
-        return color == UIReference::instance->availableColor;
+        return ShownPayable(price);
     };
     const int price = wheel.resetRubyPrice;
     data.currentNormalTicket = 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "playtest/values.h"
 #include "support/game_test.h"
+#include "support/price_colour.h"
 #include "tables/ui_reference.h"
 
 #include <fmt/format.h>
@@ -208,12 +209,6 @@ TEST_F(MarketTest, GoodsThatCouldNotBeDeliveredAreRefused)
 
 TEST_F(MarketTest, EachPriceShowsWhetherItCanBePaid)
 {
-    const auto payable = [](std::string_view price) {
-        const Color color = ObjectAt(price).Require<Text>().color;
-        EXPECT_TRUE(color == UIReference::instance->availableColor || color == UIReference::instance->unavailableColor)
-            << price << " is in neither of the shared colours";
-        return color == UIReference::instance->availableColor;
-    };
     struct Case {
         const char *tab, *price;
         bool payableWhenPoor;
@@ -235,26 +230,27 @@ TEST_F(MarketTest, EachPriceShowsWhetherItCanBePaid)
                   : "set pref:KexoCouponCount 0\nset pref:KexoUniversalCoin 0");
         for (const auto& [tab, price, payableWhenPoor] : cases) {
             Play(fmt::format("tap {}", tab));
-            EXPECT_EQ(payable(price), rich || payableWhenPoor) << price << (rich ? " with the means" : " without them");
+            EXPECT_EQ(ShownPayable(price), rich || payableWhenPoor)
+                << price << (rich ? " with the means" : " without them");
         }
     }
 
     // The purchase popup says the same, and both follow the wallet while they are open.
     Play("tap Ware3\nwait 0.5");
-    EXPECT_TRUE(payable("GoodsPanel/Buy/Price"));
+    EXPECT_TRUE(ShownPayable("GoodsPanel/Buy/Price"));
     Play("tap GoodsPanel/Buy\nwait 2");
     EXPECT_EQ(data.currentRuby, 40);
-    EXPECT_FALSE(payable("GoodsPanel/Buy/Price"));
-    EXPECT_FALSE(payable("Ware4/Price"));
+    EXPECT_FALSE(ShownPayable("GoodsPanel/Buy/Price"));
+    EXPECT_FALSE(ShownPayable("Ware4/Price"));
     Play(R"(tap GoodsPanel/Cancel
             set DataManager.currentRuby 500
             call MarketManager.ResetResourceText
             tap ExchangeButton
             wait 0.5)");
-    EXPECT_TRUE(payable("ExchangePopup/Exchange/Price"));
+    EXPECT_TRUE(ShownPayable("ExchangePopup/Exchange/Price"));
     Play("tap ExchangePopup/Exchange\nwait 2");
-    EXPECT_FALSE(payable("ExchangePopup/Exchange/Price"));
-    EXPECT_FALSE(payable("Ware0/Price"));
+    EXPECT_FALSE(ShownPayable("ExchangePopup/Exchange/Price"));
+    EXPECT_FALSE(ShownPayable("Ware0/Price"));
 }
 
 } // namespace
